@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "ui/app.h"
+#include "ui/form.h"
+
+namespace app {
+
+// The main window: the shared drawing area, the scale fields every experiment reads, the
+// launcher of the other windows, saving the picture, and the exit.
+class Form1 : public ui::Form {
+ public:
+  explicit Form1(ui::App& app);
+  void load() override;
+
+  ui::PictureBox Picture1{*this, "Picture1", app.picture(), ui::Twips{0, 0, 11805, 5445}};
+
+  ui::TextBox Text19{*this, "Text19", "10", ui::Twips{900, 5520, 1080, 330}};
+  ui::TextBox Text18{*this, "Text18", "1", ui::Twips{2820, 5520, 1080, 330}};
+  ui::TextBox Text57{*this, "Text57", "2", ui::Twips{4980, 5520, 840, 330}};
+  ui::TextBox Text2{*this, "Text2", "0,2", ui::Twips{7140, 5520, 960, 330}};
+  ui::TextBox Text1{*this, "Text1", "0,1", ui::Twips{9360, 5520, 600, 330}};
+  ui::TextBox Text27{*this, "Text27", "0,5", ui::Twips{10800, 5520, 945, 330}};
+
+  ui::Button Command12{*this, "Command12", "Относительность одновременности",
+                       ui::Twips{120, 5880, 3030, 330}};
+  ui::Button Command18{*this, "Command18", "Преобразования Галилея и Лоренца",
+                       ui::Twips{3210, 5880, 3210, 330}};
+  ui::TextBox Text4{*this, "Text4", "0", ui::Twips{7080, 5880, 540, 330}};
+  ui::TextBox Text3{*this, "Text3", "0", ui::Twips{8280, 5880, 540, 330}};
+  ui::TextBox Text12{*this, "Text12", "20", ui::Twips{11160, 5880, 645, 330}};
+
+  ui::Button Command17{*this, "Command17", "Эффект Доплера", ui::Twips{120, 6240, 1740, 330}};
+  ui::Button Command19{*this, "Command19", "Потенциалы и силы", ui::Twips{1920, 6240, 1740, 330}};
+  ui::Button Command1{*this, "Command1", "Ящик", ui::Twips{3720, 6240, 660, 330}};
+  ui::Button Command2{*this, "Command2", "Ускоритель", ui::Twips{4440, 6240, 1260, 330}};
+  ui::Button Command5{*this, "Command5", "Удар", ui::Twips{5760, 6240, 780, 330}};
+  ui::Button Command4{*this, "Command4", "TimeZap", ui::Twips{6600, 6240, 900, 330}};
+  ui::Button Command6{*this, "Command6", "Сохранить рисунок с №", ui::Twips{7560, 6240, 1860, 330}};
+  ui::TextBox Text20{*this, "Text20", "1", ui::Twips{9480, 6240, 540, 330}};
+  ui::Button Command3{*this, "Command3", "About", ui::Twips{10080, 6240, 810, 330}};
+  ui::Button Command16{*this, "Command16", "Выход", ui::Twips{10950, 6240, 855, 330}};
+
+  // The file "Сохранить рисунок с №" writes for the number text, or empty when that text would
+  // name a file outside the working folder.
+  static std::string pictureFileName(const std::string& number);
+
+ protected:
+  // Closing the main window ends the program, as "Выход" does: every other window draws on
+  // its drawing area and reads its scale fields.
+  void onCloseBox() override;
+
+ private:
+  void launcher(ui::Button& button, const char* formName);
+  void savePicture();
+  void markPoint(double px, double py);
+};
+
+// The main window, for the windows that read its scale fields. A Failure when it is closed.
+Form1& mainForm(ui::App& app);
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#include "app/forms.h"
+
+#include "app/form1.h"
+#include "app/form2.h"
+#include "retard/form8.h"
+
+namespace app {
+
+namespace {
+
+template <class F>
+void add(ui::App& app, const char* name) {
+  app.registerForm(name, [](ui::App& a) { return std::make_unique<F>(a); });
+}
+
+}  // namespace
+
+void registerForms(ui::App& app) {
+  add<Form1>(app, "Form1");
+  add<Form2>(app, "Form2");
+  add<retard::Form8>(app, "Form8");
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#include "app/session.h"
+
+#include <QFont>
+#include <QString>
+#include <cstdio>
+
+namespace app {
+
+void applyLook(QApplication& qt) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(11);
+  qt.setFont(font);
+  qt.setQuitOnLastWindowClosed(false);
+}
+
+void quietOffscreenNotes() {
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR")) ||
+        text.contains(QStringLiteral("does not support propagateSizeHints"))) {
+      return;
+    }
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  });
+}
+
+}  // namespace app

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cfenv>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace core {
+
+// A message box: its text and its title.
+struct Message {
+  std::string text;
+  std::string title;
+  bool operator==(const Message&) const = default;
+};
+
+// The one failure of the program. Whatever goes wrong while a handler reads its boxes or
+// computes (a text that is no number, a division by zero, an overflow, the square root of a
+// negative number, an index outside an array, a coordinate that cannot be drawn) ends up as a
+// Failure, and the handler's phase turns it into its own message box.
+class Failure : public std::runtime_error {
+ public:
+  explicit Failure(const std::string& what) : std::runtime_error(what) {}
+
+  // A failure that brings its own message box instead of the phase's one (the collision
+  // window reports failed plotting with a message of its own).
+  static Failure withMessage(const std::string& what, Message message) {
+    Failure f(what);
+    f.message_ = std::move(message);
+    return f;
+  }
+  const std::optional<Message>& message() const { return message_; }
+
+ private:
+  std::optional<Message> message_;
+};
+
+// The floating-point flags that count as a failed computation.
+inline constexpr int kFailingFpFlags = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
+
+// Forget earlier floating-point failures: done where a handler or one of its phases starts.
+inline void clearFpFlags() {
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// Raise a Failure when a division by zero, an overflow or an invalid operation has happened
+// since the flags were last cleared.
+void checkFp(const char* where = "arithmetic");
+
+// checkFp, then a Failure unless v is a finite number; returns v. Used on every number that
+// is about to be shown or drawn.
+double checkedValue(double v, const char* where = "value");
+
+// Keeps the floating-point flags of the caller as they are around a call that may set or
+// clear them on its own (the toolkit, the yield).
+class FpFlagsKeeper {
+ public:
+  FpFlagsKeeper() { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
+  ~FpFlagsKeeper() { std::fesetexceptflag(&saved_, FE_ALL_EXCEPT); }
+  FpFlagsKeeper(const FpFlagsKeeper&) = delete;
+  FpFlagsKeeper& operator=(const FpFlagsKeeper&) = delete;
+
+ private:
+  std::fexcept_t saved_;
+};
+
+}  // namespace core

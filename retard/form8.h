@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/app.h"
+#include "ui/form.h"
+
+namespace retard {
+
+// The retardation functions window: two bodies of the plane, one of the four retardation
+// functions, the travel time of the signal and the bodies' new positions.
+class Form8 : public ui::Form {
+ public:
+  explicit Form8(ui::App& app);
+  void load() override;
+
+  // Body 1 on the upper row, body 2 on the lower; inputs left, results right.
+  ui::TextBox Text1{*this, "Text1", "200", ui::Cell{0, 0}, "X1"};
+  ui::TextBox Text3{*this, "Text3", "100", ui::Cell{0, 2}, "Y1"};
+  ui::TextBox Text10{*this, "Text10", "6", ui::Cell{0, 4}, "VX1"};
+  ui::TextBox Text18{*this, "Text18", "0", ui::Cell{0, 6}, "VY1"};
+  ui::TextBox Text27{*this, "Text27", "0", ui::Cell{0, 8}, "T1"};
+  ui::TextBox Text39{*this, "Text39", "Text39", ui::Cell{0, 10}, "X1"};
+  ui::TextBox Text35{*this, "Text35", "Text35", ui::Cell{0, 12}, "Y1"};
+  ui::TextBox Text37{*this, "Text37", "Text37", ui::Cell{0, 14}, "R12"};
+
+  ui::TextBox Text2{*this, "Text2", "100", ui::Cell{1, 0}, "X2"};
+  ui::TextBox Text4{*this, "Text4", "0", ui::Cell{1, 2}, "Y2"};
+  ui::TextBox Text17{*this, "Text17", "12", ui::Cell{1, 4}, "VX2"};
+  ui::TextBox Text20{*this, "Text20", "0", ui::Cell{1, 6}, "VY2"};
+  ui::TextBox Text28{*this, "Text28", "0", ui::Cell{1, 8}, "T2"};
+  ui::TextBox Text40{*this, "Text40", "Text40", ui::Cell{1, 10}, "X2"};
+  ui::TextBox Text36{*this, "Text36", "Text36", ui::Cell{1, 12}, "Y2"};
+  ui::TextBox Text38{*this, "Text38", "Text38", ui::Cell{1, 14}, "T12"};
+
+  ui::Frame Frame1{*this, "Frame1", "использовать функцию", ui::Cell{2, 0, 1, 16}};
+  ui::OptionButton Option5{
+      Frame1, "Option5",
+      "TimeZap2 - запаздывающее положение источника 2 при текущем положении приемника 1",
+      ui::Cell{0, 0}, true};
+  ui::OptionButton Option6{
+      Frame1, "Option6",
+      "TimeZap1 - запаздывающее положение источника 1 при текущем положении приемника 2",
+      ui::Cell{1, 0}};
+  ui::OptionButton Option1{
+      Frame1, "Option1",
+      "TimeBud1- будущее положение приемника 1 при текущем положении источника 2", ui::Cell{2, 0}};
+  ui::OptionButton Option2{Frame1, "Option2", "Zap", ui::Cell{3, 0}};
+
+  ui::Button Command13{*this, "Command13",
+                       "Рассчитать время движения сигнала или потенциала от источника до "
+                       "приемника и их новые координаты",
+                       ui::Cell{3, 0, 1, 10}};
+  ui::Button Command5{*this, "Command5", "Очистить рисунок", ui::Cell{3, 10, 1, 3}};
+  ui::Button Command16{*this, "Command16", "Закрыть форму", ui::Cell{3, 13, 1, 3}};
+
+ private:
+  void calculate();
+  void clearPicture();
+};
+
+}  // namespace retard

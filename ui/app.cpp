@@ -1,0 +1,128 @@
+#include "ui/app.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/form.h"
+
+namespace ui {
+
+namespace {
+
+// The number of a window's name ("Form12" -> 12), for the order in which they are closed.
+int formNumber(const std::string& name) {
+  int n = 0;
+  for (char c : name) {
+    if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+}  // namespace
+
+App::App(core::Program& program, Dialogs& dialogs)
+    : program(program), dialogs(dialogs), picture_(kPictureWidth, kPictureHeight, kWhite) {}
+
+App::~App() {
+  for (auto& f : closing_) f.reset();
+  for (auto& [name, f] : open_) f.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void App::registerForm(const std::string& name, Factory factory) {
+  factories_[name] = std::move(factory);
+}
+
+bool App::canOpen(const std::string& name) const {
+  return factories_.count(name) != 0;
+}
+
+Form& App::open(const std::string& name) {
+  if (Form* f = find(name)) {
+    core::FpFlagsKeeper keep;
+    f->show();
+    f->raise();
+    f->activateWindow();
+    return *f;
+  }
+  const auto it = factories_.find(name);
+  if (it == factories_.end()) throw std::invalid_argument("no window " + name);
+  std::unique_ptr<Form> made;
+  {
+    core::FpFlagsKeeper keep;
+    made = it->second(*this);
+  }
+  Form& form = *made;
+  open_[name] = std::move(made);
+  form.handle([&form] { form.load(); });
+  if (!form.isClosed() && showWindows) {
+    core::FpFlagsKeeper keep;
+    form.show();
+  }
+  return form;
+}
+
+Form* App::find(const std::string& name) const {
+  const auto it = open_.find(name);
+  return it == open_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> App::openNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, f] : open_) names.push_back(name);
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return formNumber(a) < formNumber(b);
+  });
+  return names;
+}
+
+void App::formClosed(Form& form) {
+  const auto it = open_.find(form.name());
+  if (it == open_.end() || it->second.get() != &form) return;
+  std::unique_ptr<Form> owned = std::move(it->second);
+  open_.erase(it);
+  form.closed_ = true;
+  {
+    core::FpFlagsKeeper keep;
+    form.hide();
+  }
+  if (form.activeHandlers() > 0) {
+    closing_.push_back(std::move(owned));
+  } else {
+    owned.release()->deleteLater();
+  }
+  if (open_.empty() && onAllClosed) onAllClosed();
+}
+
+void App::reap(Form& form) {
+  const auto it = std::find_if(closing_.begin(), closing_.end(),
+                               [&form](const auto& f) { return f.get() == &form; });
+  if (it == closing_.end()) return;
+  it->release()->deleteLater();
+  closing_.erase(it);
+}
+
+void App::closeAll() {
+  for (const std::string& name : openNames()) {
+    if (Form* f = find(name)) formClosed(*f);
+  }
+}
+
+void App::runStarting() {
+  yieldsInRun_ = 0;
+  activeStopAfter_ = pendingStopAfter_;
+  pendingStopAfter_ = 0;
+  if (activeStopAfter_ == 1) program.StopFlag = 1;
+}
+
+bool App::yield() {
+  core::FpFlagsKeeper keep;
+  ++yieldsInRun_;
+  if (activeStopAfter_ > 1 && yieldsInRun_ == activeStopAfter_ - 1) program.StopFlag = 1;
+  if (onYield) onYield();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return anyOpen();
+}
+
+}  // namespace ui

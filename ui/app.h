@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QFont>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/program.h"
+#include "core/run.h"
+#include "ui/canvas.h"
+#include "ui/dialogs.h"
+
+namespace ui {
+
+class Form;
+
+// The running program: its state, its message boxes, its one drawing area and its open
+// windows. It is also what an experiment run yields to.
+class App : public core::RunHost {
+ public:
+  using Factory = std::function<std::unique_ptr<Form>(App&)>;
+
+  App(core::Program& program, Dialogs& dialogs);
+  ~App() override;
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  core::Program& program;
+  Dialogs& dialogs;
+
+  // The drawing area Picture1 of the main window, shared by every window.
+  Canvas& picture() { return picture_; }
+
+  // --- Windows ---------------------------------------------------------------------------------
+  void registerForm(const std::string& name, Factory factory);
+  bool canOpen(const std::string& name) const;
+  // Loads the window (its opening actions run) or, if it is open, brings it forward.
+  Form& open(const std::string& name);
+  // The open window of that name, or null.
+  Form* find(const std::string& name) const;
+  template <class F>
+  F* find(const std::string& name) const {
+    return dynamic_cast<F*>(find(name));
+  }
+  bool anyOpen() const { return !open_.empty(); }
+  std::vector<std::string> openNames() const;
+
+  // The window is closed: it disappears now and is destroyed once none of its handlers runs.
+  void formClosed(Form& form);
+  // Closes the main window and then every other one in the order of their numbers.
+  void closeAll();
+  // Called when no window is left (the program ends).
+  std::function<void()> onAllClosed;
+  // Show windows when they open (off in tests that need no screen at all).
+  bool showWindows = true;
+
+  // --- Run host --------------------------------------------------------------------------------
+  bool yield() override;
+  void message(const core::Message& m) override { dialogs.message(m); }
+  void runStarting() override;
+
+  // The next run ends at its n-th output cycle, as if Stop were pressed in the yield before it.
+  void stopAfter(int n) { pendingStopAfter_ = n; }
+  // Called at every yield of a run, before the events are processed (tests act "during" a run).
+  std::function<void()> onYield;
+
+ private:
+  friend class Form;
+  void reap(Form& form);
+
+  Canvas picture_;
+  std::map<std::string, Factory> factories_;
+  std::map<std::string, std::unique_ptr<Form>> open_;
+  std::vector<std::unique_ptr<Form>> closing_;
+
+  int pendingStopAfter_ = 0;
+  int activeStopAfter_ = 0;
+  int yieldsInRun_ = 0;
+};
+
+// The drawing area's size in pixels: 11805 x 5445 twips at 96 dots per inch.
+inline constexpr int kPictureWidth = 787;
+inline constexpr int kPictureHeight = 363;
+
+}  // namespace ui

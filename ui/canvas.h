@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/color.h"
+
+namespace ui {
+
+enum class FillStyle { Solid, Transparent };
+
+// One drawing operation in user coordinates, as tests and the script driver see it.
+struct DrawOp {
+  enum class Kind { Scale, Clear, Line, Box, Circle, Point, Text };
+  Kind kind;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Circle: centre (x1, y1), radius x2
+  Color color{};
+  std::string text;
+};
+
+// A text written by the text operation, at its top-left corner in user coordinates.
+struct DrawnText {
+  double x, y;
+  std::string text;
+};
+
+// The persistent drawing area: an image plus the user coordinate system set on it. Everything
+// drawn stays until the area is cleared. Coordinates are user units; a coordinate that is not
+// a finite number or lies absurdly far outside the area is a Failure, and so is drawing while
+// a floating-point failure is pending.
+class Canvas {
+ public:
+  Canvas(int widthPx, int heightPx, Color background);
+
+  int widthPx() const { return image_.width(); }
+  int heightPx() const { return image_.height(); }
+
+  // The left edge becomes `left`, the right `right`, the top `top`, the bottom `bottom`.
+  void setScale(double left, double top, double right, double bottom);
+  double scaleLeft() const { return left_; }
+  double scaleTop() const { return top_; }
+  double scaleRight() const { return right_; }
+  double scaleBottom() const { return bottom_; }
+
+  // Erase to the background and put the text position at (0, 0).
+  void clear();
+  void line(double x1, double y1, double x2, double y2, Color c);
+  // Outline of the axis-parallel rectangle (filled with the fill colour when the fill style
+  // is solid).
+  void box(double x1, double y1, double x2, double y2, Color c);
+  // Circle of radius r in horizontal units, round on the screen whatever the scale (filled
+  // with the fill colour when the fill style is solid).
+  void circle(double x, double y, double r, Color c);
+  void point(double x, double y, Color c);
+  // Write text with its top-left corner at (x, y); the text position moves to the start of
+  // the next line.
+  void text(double x, double y, std::string_view s);
+  // Write text at the text position. Every line break starts a new line at the left edge.
+  // Without newline the position stays at the end of the text.
+  void print(std::string_view s, bool newline = true);
+  void setTextPos(double x, double y);
+  double textX() const { return curX_; }
+  double textY() const { return curY_; }
+
+  void setFillStyle(FillStyle s) { fillStyle_ = s; }
+  FillStyle fillStyle() const { return fillStyle_; }
+  void setFillColor(Color c) { fillColor_ = c; }
+  Color fillColor() const { return fillColor_; }
+  void setDrawWidth(int px) { drawWidth_ = px < 1 ? 1 : px; }
+  int drawWidth() const { return drawWidth_; }
+  void setForeColor(Color c) { foreColor_ = c; }
+  Color foreColor() const { return foreColor_; }
+  Color background() const { return background_; }
+  void setFont(const QFont& f) { font_ = f; }
+
+  // The user point under pixel (px, py) of the area.
+  void toUser(double px, double py, double& x, double& y) const;
+
+  const QImage& image() const { return image_; }
+  Color pixel(int px, int py) const;
+  // Saves the image as a Windows bitmap; false when it cannot be written.
+  bool saveBmp(const std::string& path) const;
+  bool save(const std::string& path) const;
+
+  // Called after every change of the image (the view repaints).
+  std::function<void()> changed;
+
+  // Tests: keep every operation. Script mode: keep the texts written since the last clear.
+  void recordOps(bool on) { recordOps_ = on; }
+  const std::vector<DrawOp>& ops() const { return ops_; }
+  void clearOps() { ops_.clear(); }
+  void keepTexts(bool on) { keepTexts_ = on; }
+  const std::vector<DrawnText>& texts() const { return texts_; }
+
+ private:
+  struct Px {
+    double x, y;
+  };
+  Px toPixel(double x, double y) const;
+  double toPixelLength(double r) const;
+  void record(DrawOp op);
+  void notify();
+
+  void plot(int x, int y, std::uint32_t argb);
+  void rasterLine(Px a, Px b, std::uint32_t argb);
+  void wideLine(Px a, Px b, Color c);
+  void rasterCircle(Px c, double r, std::uint32_t argb, bool fill, std::uint32_t fillArgb);
+  void fillRect(Px a, Px b, std::uint32_t argb);
+
+  QImage image_;
+  Color background_;
+  double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
+  double curX_ = 0, curY_ = 0;
+  FillStyle fillStyle_ = FillStyle::Transparent;
+  Color fillColor_ = RGB(192, 192, 0);
+  int drawWidth_ = 1;
+  Color foreColor_ = kBlack;
+  QFont font_;
+
+  bool recordOps_ = false;
+  bool keepTexts_ = false;
+  std::vector<DrawOp> ops_;
+  std::vector<DrawnText> texts_;
+};
+
+}  // namespace ui

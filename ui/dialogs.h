@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/failure.h"
+
+namespace ui {
+
+// Message boxes: a text and a title with OK, or a Yes/No question.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  virtual void message(const std::string& text, const std::string& title) = 0;
+  virtual bool ask(const std::string& text, const std::string& title) = 0;
+  void message(const core::Message& m) { message(m.text, m.title); }
+};
+
+// The real message boxes of the window system.
+class QtDialogs : public Dialogs {
+ public:
+  void message(const std::string& text, const std::string& title) override;
+  bool ask(const std::string& text, const std::string& title) override;
+};
+
+// Message boxes that do not wait: each one is kept (and handed to `sink`, if set), and each
+// question takes the next queued answer (No when none is queued). Script mode and tests.
+class RecordingDialogs : public Dialogs {
+ public:
+  void message(const std::string& text, const std::string& title) override;
+  bool ask(const std::string& text, const std::string& title) override;
+
+  void queueAnswer(bool yes) { answers_.push_back(yes); }
+  const std::vector<core::Message>& messages() const { return messages_; }
+  void clear() { messages_.clear(); }
+
+  // Called with every message box and question, as "message [title] text".
+  std::function<void(const std::string& line)> sink;
+
+ private:
+  std::vector<core::Message> messages_;
+  std::deque<bool> answers_;
+};
+
+// A text with its line breaks written as the two characters \n, so that it fits on one line.
+std::string oneLine(const std::string& text);
+
+}  // namespace ui

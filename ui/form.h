@@ -1,0 +1,268 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "core/program.h"
+
+class QButtonGroup;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QCheckBox;
+class QRadioButton;
+class QGroupBox;
+class QScrollBar;
+
+namespace ui {
+
+class App;
+class Canvas;
+class Form;
+
+// Where a control sits in its window or frame: a documented position in twips (1/1440 inch),
+// or a cell of the container's grid.
+struct Twips {
+  int left, top, width, height;
+};
+struct Cell {
+  int row, col, rowSpan = 1, colSpan = 1;
+};
+using Place = std::variant<Twips, Cell>;
+
+// Twips to screen pixels at the standard 96 dots per inch.
+int px(int twips);
+
+// A window or a frame: something controls are placed in.
+class Container {
+ public:
+  virtual ~Container() = default;
+  virtual Form& form() = 0;
+  virtual QWidget* area() = 0;
+  void place(QWidget* w, const Place& p);
+  // The option buttons of one container exclude each other.
+  QButtonGroup* optionGroup();
+
+ private:
+  QGridLayout* grid_ = nullptr;
+  QButtonGroup* options_ = nullptr;
+};
+
+// A named control of a window, reachable by its name from the script driver.
+class Control {
+ public:
+  Control(Container& parent, std::string name);
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& name() const { return name_; }
+  Form& form() const { return form_; }
+  virtual QWidget* widget() const = 0;
+  // What the script driver prints for this control.
+  virtual std::string describe() const = 0;
+  void setEnabled(bool on);
+  bool isEnabled() const;
+  void setVisible(bool on);
+
+ protected:
+  Form& form_;
+
+ private:
+  std::string name_;
+};
+
+// A single-line text box, with the caption of its label beside it in grid windows.
+class TextBox : public Control {
+ public:
+  TextBox(Container& parent, std::string name, const std::string& text, const Place& place,
+          const std::string& label = {});
+  std::string text() const;
+  void setText(const std::string& s);
+  // The text as a number; a text that is no number is a Failure.
+  double value() const;
+  // The text as a count: a number rounded to a 32-bit integer, halves to even.
+  std::int32_t count() const;
+  // Writes v in the general number format. Pending floating-point failures and values that
+  // are not finite numbers are Failures, and the box keeps its text.
+  void setNumber(double v);
+
+  QWidget* widget() const override;
+  std::string describe() const override { return text(); }
+  QLabel* label() const { return label_; }
+
+ private:
+  QLineEdit* edit_;
+  QLabel* label_ = nullptr;
+};
+
+// A multi-line text box with a vertical scroll bar; long lines wrap. Its text uses CR LF line
+// breaks, as the windows build it.
+class TextArea : public Control {
+ public:
+  TextArea(Container& parent, std::string name, const Place& place);
+  std::string text() const;
+  void setText(const std::string& s);
+  QWidget* widget() const override;
+  std::string describe() const override { return text(); }
+
+ private:
+  QPlainTextEdit* edit_;
+};
+
+class Label : public Control {
+ public:
+  Label(Container& parent, std::string name, const std::string& caption, const Place& place);
+  std::string caption() const;
+  void setCaption(const std::string& s);
+  QWidget* widget() const override;
+  std::string describe() const override { return caption(); }
+
+ private:
+  QLabel* label_;
+};
+
+class Button : public Control {
+ public:
+  Button(Container& parent, std::string name, const std::string& caption, const Place& place);
+  std::string caption() const;
+  void setCaption(const std::string& s);
+  // What a click does; it runs as a handler of the window.
+  void onClick(std::function<void()> fn);
+  // As the user's click.
+  void click();
+  QWidget* widget() const override;
+  std::string describe() const override { return caption(); }
+
+ private:
+  QPushButton* button_;
+  std::function<void()> handler_;
+};
+
+class CheckBox : public Control {
+ public:
+  CheckBox(Container& parent, std::string name, const std::string& caption, const Place& place,
+           bool checked = false);
+  bool checked() const;
+  // Sets the state without running the click handler.
+  void setChecked(bool on);
+  void onClick(std::function<void()> fn);
+  // As the user's click: the state flips and the handler runs.
+  void click();
+  QWidget* widget() const override;
+  std::string describe() const override { return checked() ? "on" : "off"; }
+
+ private:
+  QCheckBox* box_;
+  std::function<void()> handler_;
+};
+
+// An option button; the option buttons of one window or frame exclude each other.
+class OptionButton : public Control {
+ public:
+  OptionButton(Container& parent, std::string name, const std::string& caption, const Place& place,
+               bool selected = false);
+  bool checked() const;
+  void setChecked(bool on);
+  void onClick(std::function<void()> fn);
+  // As the user's click: this option becomes the selected one and the handler runs.
+  void click();
+  QWidget* widget() const override;
+  std::string describe() const override { return checked() ? "on" : "off"; }
+
+ private:
+  QRadioButton* button_;
+  std::function<void()> handler_;
+};
+
+// A frame with a caption, holding controls of its own.
+class Frame : public Control, public Container {
+ public:
+  Frame(Container& parent, std::string name, const std::string& caption, const Place& place);
+  Form& form() override { return form_; }
+  QWidget* area() override;
+  QWidget* widget() const override;
+  std::string describe() const override;
+
+ private:
+  QGroupBox* box_;
+};
+
+// A drawing area showing a canvas; a mouse press anywhere on it reports the pixel pressed.
+class PictureBox : public Control {
+ public:
+  PictureBox(Container& parent, std::string name, Canvas& canvas, const Place& place);
+  ~PictureBox() override;
+  Canvas& canvas() const { return canvas_; }
+  void onMouseDown(std::function<void(double px, double py)> fn);
+  // As the user's press at pixel (px, py).
+  void press(double px, double py);
+  QWidget* widget() const override;
+  std::string describe() const override;
+
+ private:
+  class View;
+  Canvas& canvas_;
+  View* view_;
+  std::function<void(double, double)> handler_;
+};
+
+// A caption of a window that the program never changes (the unnamed labels beside boxes).
+QLabel* addCaption(Container& parent, const std::string& text, const Place& place);
+
+// A top-level window of the program built from its named controls. Closing it destroys it,
+// but never while one of its handlers runs: then it only disappears, and is destroyed when
+// the handler returns.
+class Form : public QWidget, public Container {
+ public:
+  Form(App& app, std::string name, const std::string& caption);
+  ~Form() override;
+
+  App& app;
+  core::Program& P;
+
+  const std::string& name() const { return name_; }
+  Form& form() override { return *this; }
+  QWidget* area() override { return this; }
+
+  // The opening actions, run each time the window is loaded.
+  virtual void load() {}
+
+  bool isClosed() const { return closed_; }
+  // Closes this window only ("Закрыть форму").
+  void closeForm();
+  // As the close box of the window's title bar.
+  void closeBox();
+
+  Control* find(const std::string& controlName) const;
+  void add(Control& c);
+  void remove(Control& c);
+
+  // Runs a handler of this window: the window stays alive until it returns, it starts with
+  // clean floating-point flags, and nothing it throws reaches the window system.
+  void handle(const std::function<void()>& fn);
+  int activeHandlers() const { return active_; }
+
+  // Window geometry in twips, for windows with documented positions.
+  void setGeometryTwips(int left, int top, int width, int height);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // The close box of the window was used; closes this window only unless overridden.
+  virtual void onCloseBox();
+
+ private:
+  friend class App;
+  std::string name_;
+  bool closed_ = false;
+  int active_ = 0;
+  std::map<std::string, Control*> controls_;
+};
+
+}  // namespace ui
