@@ -2,7 +2,10 @@
 
 #include "app/form1.h"
 #include "app/form2.h"
+#include "doppler/forms.h"
+#include "mechanics/forms.h"
 #include "retard/form8.h"
+#include "simultaneity/forms.h"
 
 namespace app {
 
@@ -19,6 +22,9 @@ void registerForms(ui::App& app) {
   add<Form1>(app, "Form1");
   add<Form2>(app, "Form2");
   add<retard::Form8>(app, "Form8");
+  simultaneity::registerForms(app);
+  doppler::registerForms(app);
+  mechanics::registerForms(app);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -16,6 +17,22 @@ bool isBlank(char c) {
 }
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
+}
+
+// The power of ten of the leading significant digit of a number in from_chars form.
+long decimalMagnitude(const std::string& normal) {
+  const std::size_t e = normal.find('e');
+  const long exponent =
+      e == std::string::npos ? 0 : std::strtol(normal.c_str() + e + 1, nullptr, 10);
+  const std::string mantissa = normal.substr(0, e);
+  const std::size_t point = mantissa.find('.');
+  const std::string whole = mantissa.substr(0, point);
+  const std::size_t firstWhole = whole.find_first_not_of("-0");
+  if (firstWhole != std::string::npos) return long(whole.size() - firstWhole) - 1 + exponent;
+  const std::string frac = point == std::string::npos ? "" : mantissa.substr(point + 1);
+  const std::size_t firstFrac = frac.find_first_not_of('0');
+  if (firstFrac == std::string::npos) return -1;  // zero
+  return -long(firstFrac) - 1 + exponent;
 }
 
 [[noreturn]] void notANumber(std::string_view text) {
@@ -62,7 +79,9 @@ double parseNumber(std::string_view text) {
   if (ptr != last) notANumber(text);
   if (ec == std::errc::result_out_of_range) {
     // Too small to hold is zero; too large to hold is an overflow.
-    if (std::abs(v) >= 1) throw Failure("number out of range: \"" + std::string(text) + "\"");
+    if (decimalMagnitude(normal) > 0) {
+      throw Failure("number out of range: \"" + std::string(text) + "\"");
+    }
     return normal.front() == '-' ? -0.0 : 0.0;
   }
   if (ec != std::errc() || !std::isfinite(v)) notANumber(text);

@@ -49,6 +49,12 @@ struct Program {
 
   // --- Body arrays: element i of 1, 2, 3 is body i, the others pair and auxiliary values ----
   Array<0, 43> X, Y, VX, VY, V;
+  // Signal travel times by body or pair index.
+  Array<0, 43> Tret;
+
+  // --- The moving frame and the retardation solution ------------------------------------------
+  double VXiso = 0;        // velocity of the moving frame along x, m/s
+  std::int32_t Niter = 0;  // passes or iterations of a retardation solution
 
   // --- Scratch values and times of the retardation functions ----------------------------------
   double DX = 0;

@@ -1,0 +1,9 @@
+#include "simultaneity/forms.h"
+
+namespace simultaneity {
+
+void registerForms(ui::App& app) {
+  (void)app;
+}
+
+}  // namespace simultaneity

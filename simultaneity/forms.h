@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/app.h"
+
+namespace simultaneity {
+
+// Makes the windows of this part of the program known to the application.
+void registerForms(ui::App& app);
+
+}  // namespace simultaneity
