@@ -18,7 +18,7 @@ Form1::Form1(ui::App& app)
   ui::addCaption(*this, "MF, Н/см", ui::Twips{10020, 5520, 720, 330});
   ui::addCaption(*this, "X0, см", ui::Twips{6480, 5880, 540, 330});
   ui::addCaption(*this, "Y0, см", ui::Twips{7680, 5880, 540, 330});
-  ui::addCaption(*this, "Скорость потенциала Vs, м/с", ui::Twips{8880, 5880, 2220, 330});
+  ui::addCaption(*this, "Скорость потенциала Vs, м/с", ui::Twips{8880, 5880, 2280, 330});
 
   launcher(Command12, "Form10");
   launcher(Command18, "Form11");

@@ -7,7 +7,7 @@
 namespace app {
 
 void applyLook(QApplication& qt) {
-  QFont font(QStringLiteral("DejaVu Sans"));
+  QFont font(QStringLiteral("DejaVu Sans Condensed"));
   font.setPixelSize(11);
   qt.setFont(font);
   qt.setQuitOnLastWindowClosed(false);

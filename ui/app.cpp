@@ -1,6 +1,7 @@
 #include "ui/app.h"
 
 #include <QCoreApplication>
+#include <QRect>
 #include <algorithm>
 #include <stdexcept>
 
@@ -58,9 +59,19 @@ Form& App::open(const std::string& name) {
   form.handle([&form] { form.load(); });
   if (!form.isClosed() && showWindows) {
     core::FpFlagsKeeper keep;
+    placeBelowMainWindow(form);
     form.show();
   }
   return form;
+}
+
+void App::placeBelowMainWindow(Form& form) const {
+  // Windows without a documented place open under the main window, so that the drawing area
+  // they draw on stays in view.
+  const Form* main = find("Form1");
+  if (form.hasDocumentedPlace() || main == nullptr || main == &form) return;
+  const QRect frame = main->frameGeometry();
+  form.move(frame.left(), frame.bottom() + 8);
 }
 
 Form* App::find(const std::string& name) const {

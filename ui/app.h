@@ -69,6 +69,7 @@ class App : public core::RunHost {
  private:
   friend class Form;
   void reap(Form& form);
+  void placeBelowMainWindow(Form& form) const;
 
   Canvas picture_;
   std::map<std::string, Factory> factories_;

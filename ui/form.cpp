@@ -405,6 +405,7 @@ void Form::handle(const std::function<void()>& fn) {
 }
 
 void Form::setGeometryTwips(int left, int top, int width, int height) {
+  placed_ = true;
   move(px(left), px(top));
   resize(px(width), px(height));
 }

@@ -251,6 +251,7 @@ class Form : public QWidget, public Container {
 
   // Window geometry in twips, for windows with documented positions.
   void setGeometryTwips(int left, int top, int width, int height);
+  bool hasDocumentedPlace() const { return placed_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -261,6 +262,7 @@ class Form : public QWidget, public Container {
   friend class App;
   std::string name_;
   bool closed_ = false;
+  bool placed_ = false;
   int active_ = 0;
   std::map<std::string, Control*> controls_;
 };
