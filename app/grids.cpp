@@ -24,63 +24,14 @@ struct GridSpec {
 };
 
 const GridSpec& specOf(Grid g) {
-  static const GridSpec mechanics{-2,
-                                  21,
-                                  46,
-                                  -1,
-                                  {-2, 46},
-                                  -1,
-                                  21,
-                                  {-1, 21},
-                                  -2,
-                                  46,
-                                  true,
-                                  -0.5,
-                                  -0.2,
-                                  -2,
-                                  0.5,
-                                  {-2, 0, 46, 0},
-                                  {0, -1, 0, 21}};
-  static const GridSpec retardation{-9,
-                                    14,
-                                    32.4,
-                                    -4,
-                                    {-8, 32},
-                                    -3,
-                                    14,
-                                    {-3, 14},
-                                    -9,
-                                    32,
-                                    true,
-                                    -0.3,
-                                    -3.3,
-                                    -9,
-                                    0.5,
-                                    {-9, 0, 32, 0},
-                                    {0, -3, 0, 14}};
-  static const GridSpec doppler{-9,
-                                14,
-                                32.4,
-                                -4,
-                                {-8, 32},
-                                -3,
-                                14,
-                                {-3, 14},
-                                -8,
-                                32,
-                                true,
-                                -0.3,
-                                -3.3,
-                                -9,
-                                0.5,
-                                {-8, 0, 32, 0},
-                                {0, -3, 0, 14}};
-  static const GridSpec collision{-9,           9,  32.4, -9,   {-8, 32}, -9, 9,   {-9, 9},
-                                  -9,           32, true, -0.3, -8.3,     -9, 0.5, {-9, 0, 32, 0},
-                                  {0, -9, 0, 9}};
-  static const GridSpec transforms{-9,           8,  17,    -4, {-9, 17}, -4, 8, {-4, 8},
-                                   -9,           17, false, 0,  0,        0,  0, {-9, 0, 17, 0},
-                                   {0, 8, 0, -4}};
+  // clang-format off
+  //                                scale               i         i from/to y  j        j from/to x labels i label     j label  x axis            y axis
+  static const GridSpec mechanics  {-2, 21, 46, -1,     {-2, 46}, -1, 21,      {-1, 21}, -2, 46, true,  -0.5, -0.2, -2, 0.5, {-2, 0, 46, 0}, {0, -1, 0, 21}};
+  static const GridSpec retardation{-9, 14, 32.4, -4,   {-8, 32}, -3, 14,      {-3, 14}, -9, 32, true,  -0.3, -3.3, -9, 0.5, {-9, 0, 32, 0}, {0, -3, 0, 14}};
+  static const GridSpec doppler    {-9, 14, 32.4, -4,   {-8, 32}, -3, 14,      {-3, 14}, -8, 32, true,  -0.3, -3.3, -9, 0.5, {-8, 0, 32, 0}, {0, -3, 0, 14}};
+  static const GridSpec collision  {-9, 9, 32.4, -9,    {-8, 32}, -9, 9,       {-9, 9},  -9, 32, true,  -0.3, -8.3, -9, 0.5, {-9, 0, 32, 0}, {0, -9, 0, 9}};
+  static const GridSpec transforms {-9, 8, 17, -4,      {-9, 17}, -4, 8,       {-4, 8},  -9, 17, false,  0,    0,    0,  0,  {-9, 0, 17, 0}, {0, 8, 0, -4}};
+  // clang-format on
   switch (g) {
     case Grid::Mechanics:
       return mechanics;

@@ -193,85 +193,60 @@ QWidget* Label::widget() const {
   return label_;
 }
 
-// --- Button ------------------------------------------------------------------------------------
+// --- Buttons, check boxes, option buttons ------------------------------------------------------
 
-Button::Button(Container& parent, std::string name, const std::string& caption, const Place& place)
-    : Control(parent, std::move(name)), button_(new QPushButton(qs(caption), parent.area())) {
+Pressable::Pressable(Container& parent, std::string name, QAbstractButton* button,
+                     const Place& place)
+    : Control(parent, std::move(name)), button_(button) {
   button_->setObjectName(qs(this->name()));
-  button_->setAutoDefault(false);
   parent.place(button_, place);
-  QObject::connect(button_, &QPushButton::clicked, button_, [this] {
+  QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
     if (handler_) form_.handle(handler_);
   });
 }
 
-std::string Button::caption() const {
+std::string Pressable::caption() const {
   return ss(button_->text());
 }
 
-void Button::setCaption(const std::string& s) {
+void Pressable::setCaption(const std::string& s) {
   core::FpFlagsKeeper keep;
   button_->setText(qs(s));
 }
 
-void Button::onClick(std::function<void()> fn) {
-  handler_ = std::move(fn);
-}
-
-void Button::click() {
+void Pressable::click() {
   button_->click();
 }
 
-QWidget* Button::widget() const {
+QWidget* Pressable::widget() const {
   return button_;
 }
 
-// --- CheckBox ----------------------------------------------------------------------------------
+Button::Button(Container& parent, std::string name, const std::string& caption, const Place& place)
+    : Pressable(parent, std::move(name), new QPushButton(qs(caption), parent.area()), place) {
+  static_cast<QPushButton*>(button_)->setAutoDefault(false);
+}
 
 CheckBox::CheckBox(Container& parent, std::string name, const std::string& caption,
                    const Place& place, bool checked)
-    : Control(parent, std::move(name)), box_(new QCheckBox(qs(caption), parent.area())) {
-  box_->setObjectName(qs(this->name()));
-  box_->setChecked(checked);
-  parent.place(box_, place);
-  QObject::connect(box_, &QCheckBox::clicked, box_, [this] {
-    if (handler_) form_.handle(handler_);
-  });
+    : Pressable(parent, std::move(name), new QCheckBox(qs(caption), parent.area()), place) {
+  button_->setChecked(checked);
 }
 
 bool CheckBox::checked() const {
-  return box_->isChecked();
+  return button_->isChecked();
 }
 
 void CheckBox::setChecked(bool on) {
   core::FpFlagsKeeper keep;
-  box_->setChecked(on);
+  button_->setChecked(on);
 }
-
-void CheckBox::onClick(std::function<void()> fn) {
-  handler_ = std::move(fn);
-}
-
-void CheckBox::click() {
-  box_->click();
-}
-
-QWidget* CheckBox::widget() const {
-  return box_;
-}
-
-// --- OptionButton ------------------------------------------------------------------------------
 
 OptionButton::OptionButton(Container& parent, std::string name, const std::string& caption,
                            const Place& place, bool selected)
-    : Control(parent, std::move(name)), button_(new QRadioButton(qs(caption), parent.area())) {
-  button_->setObjectName(qs(this->name()));
+    : Pressable(parent, std::move(name), new QRadioButton(qs(caption), parent.area()), place) {
   parent.optionGroup()->addButton(button_);
   button_->setChecked(selected);
-  parent.place(button_, place);
-  QObject::connect(button_, &QRadioButton::clicked, button_, [this] {
-    if (handler_) form_.handle(handler_);
-  });
 }
 
 bool OptionButton::checked() const {
@@ -281,18 +256,6 @@ bool OptionButton::checked() const {
 void OptionButton::setChecked(bool on) {
   core::FpFlagsKeeper keep;
   button_->setChecked(on);
-}
-
-void OptionButton::onClick(std::function<void()> fn) {
-  handler_ = std::move(fn);
-}
-
-void OptionButton::click() {
-  button_->click();
-}
-
-QWidget* OptionButton::widget() const {
-  return button_;
 }
 
 // --- Frame -------------------------------------------------------------------------------------

@@ -14,9 +14,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
-class QCheckBox;
-class QRadioButton;
+class QAbstractButton;
 class QGroupBox;
 class QScrollBar;
 
@@ -128,57 +126,50 @@ class Label : public Control {
   QLabel* label_;
 };
 
-class Button : public Control {
+// What buttons, check boxes and option buttons share: a caption and a click that runs as a
+// handler of the window.
+class Pressable : public Control {
  public:
-  Button(Container& parent, std::string name, const std::string& caption, const Place& place);
   std::string caption() const;
   void setCaption(const std::string& s);
-  // What a click does; it runs as a handler of the window.
-  void onClick(std::function<void()> fn);
-  // As the user's click.
+  // What a click does.
+  void onClick(std::function<void()> fn) { handler_ = std::move(fn); }
+  // As the user's click (a check box flips, an option button becomes the selected one).
   void click();
   QWidget* widget() const override;
-  std::string describe() const override { return caption(); }
+
+ protected:
+  Pressable(Container& parent, std::string name, QAbstractButton* button, const Place& place);
+  QAbstractButton* button_;
 
  private:
-  QPushButton* button_;
   std::function<void()> handler_;
 };
 
-class CheckBox : public Control {
+class Button : public Pressable {
+ public:
+  Button(Container& parent, std::string name, const std::string& caption, const Place& place);
+  std::string describe() const override { return caption(); }
+};
+
+class CheckBox : public Pressable {
  public:
   CheckBox(Container& parent, std::string name, const std::string& caption, const Place& place,
            bool checked = false);
   bool checked() const;
   // Sets the state without running the click handler.
   void setChecked(bool on);
-  void onClick(std::function<void()> fn);
-  // As the user's click: the state flips and the handler runs.
-  void click();
-  QWidget* widget() const override;
   std::string describe() const override { return checked() ? "on" : "off"; }
-
- private:
-  QCheckBox* box_;
-  std::function<void()> handler_;
 };
 
 // An option button; the option buttons of one window or frame exclude each other.
-class OptionButton : public Control {
+class OptionButton : public Pressable {
  public:
   OptionButton(Container& parent, std::string name, const std::string& caption, const Place& place,
                bool selected = false);
   bool checked() const;
   void setChecked(bool on);
-  void onClick(std::function<void()> fn);
-  // As the user's click: this option becomes the selected one and the handler runs.
-  void click();
-  QWidget* widget() const override;
   std::string describe() const override { return checked() ? "on" : "off"; }
-
- private:
-  QRadioButton* button_;
-  std::function<void()> handler_;
 };
 
 // A frame with a caption, holding controls of its own.
