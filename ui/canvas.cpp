@@ -119,7 +119,9 @@ void Canvas::record(DrawOp op) {
 }
 
 void Canvas::notify() {
-  if (changed) changed();
+  if (changePending_ || !changed) return;
+  changePending_ = true;
+  changed();
 }
 
 Color Canvas::pixel(int px, int py) const {

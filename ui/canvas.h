@@ -86,8 +86,10 @@ class Canvas {
   bool saveBmp(const std::string& path) const;
   bool save(const std::string& path) const;
 
-  // Called after every change of the image (the view repaints).
+  // Called when the image changes after it was last shown (the view schedules a repaint), and
+  // told when it has been shown again.
   std::function<void()> changed;
+  void shown() { changePending_ = false; }
 
   // Tests: keep every operation. Script mode: keep the texts written since the last clear.
   void recordOps(bool on) { recordOps_ = on; }
@@ -121,6 +123,7 @@ class Canvas {
   Color foreColor_ = kBlack;
   QFont font_;
 
+  bool changePending_ = false;
   bool recordOps_ = false;
   bool keepTexts_ = false;
   std::vector<DrawOp> ops_;

@@ -289,6 +289,7 @@ class PictureBox::View : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.drawImage(0, 0, owner_.canvas_.image());
+    owner_.canvas_.shown();
   }
   void mousePressEvent(QMouseEvent* e) override {
     owner_.press(e->position().x(), e->position().y());
@@ -303,6 +304,7 @@ PictureBox::PictureBox(Container& parent, std::string name, Canvas& canvas, cons
   view_->setObjectName(qs(this->name()));
   parent.place(view_, place);
   canvas_.changed = [this] { view_->update(); };
+  canvas_.shown();
 }
 
 PictureBox::~PictureBox() {
