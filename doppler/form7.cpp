@@ -1,5 +1,6 @@
 #include "doppler/form7.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 

@@ -42,45 +42,53 @@ struct TransformInput {
 
 // The values the calculation shows, by meaning.
 enum class Shown {
+  // The moving-frame state at the end.
   X1iso,
   Y1iso,
   X2iso,
-  Y2iso,  // the moving-frame positions at the end
+  Y2iso,
   VX1iso,
   VY1iso,
   VX2iso,
-  VY2iso,  // the moving-frame velocities
+  VY2iso,
+  // Speeds, and angles against the line of sight (degrees).
   V1aso,
   V2aso,
   Q1aso,
-  Q2aso,  // speeds and angles against the line of sight (degrees)
+  Q2aso,
   V1iso,
   V2iso,
   Q1iso,
   Q2iso,
+  // The line of sight (degrees), the signal's direction and speed in the moving frame.
   Q3aso,
-  Q3iso,        // the line of sight (degrees)
-  SignalAngle,  // direction of the signal velocity in the moving frame
-  SignalSpeed,  // the working Vs at the end
+  Q3iso,
+  SignalAngle,
+  SignalSpeed,
+  // Velocity of the receiver relative to the source; nu / nu0.
   Q12iso,
-  V12iso,       // velocity of the receiver relative to the source
-  Ratio,        // nu / nu0
-  LorentzRoot,  // k = sqrt(1 - VXiso^2 / Vs^2)
+  V12iso,
+  Ratio,
+  // The Lorentz transform: k = sqrt(1 - VXiso^2 / Vs^2), the event times and their
+  // difference, the positions right after it.
+  LorentzRoot,
   T1iso,
   T2iso,
-  DtIso,  // the two event times in the moving frame and their difference
+  DtIso,
   X1Lorentz,
-  X2Lorentz,  // the positions right after the Lorentz transform
+  X2Lorentz,
+  // The positions and times after the time matching.
   X1Matched,
   Y1Matched,
   X2Matched,
   Y2Matched,
   T1Matched,
-  T2Matched,   // after time matching
-  RetardTime,  // dT
+  T2Matched,
+  // Retardation of the source: dT, the source before it is moved back, its time after.
+  RetardTime,
   X2Unretarded,
-  Y2Unretarded,  // the source before it is moved back
-  T2Retarded,    // the source's time after it is moved back
+  Y2Unretarded,
+  T2Retarded,
 };
 
 // Which frame a drawing of the two bodies belongs to.
