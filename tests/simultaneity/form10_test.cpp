@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -295,8 +296,8 @@ TEST_F(Form10Test, MovingFrameMatchingShowsTheLastSpeedFound) {
   EXPECT_TRUE(takeMessages().empty());
   const double s = value("Text21");
   EXPECT_GT(std::abs(s - s2), 0.1);
-  // The speed of a signal that a frame moving at 10 receives from where end 2 ended up:
-  // |Vs u + V| = s with s u - V of length 20 pointing from the end to the observer.
+  // The signal from where end 2 ended up travels in the moving frame along u, from the end to
+  // the observer, at speed s; in the absolute frame its velocity s u + (10, 0) has length 20.
   const double dx = value("Text12") - 150, dy = 50;
   const double r = std::hypot(dx, dy);
   const double ux = -dx / r;  // x of the direction of travel in the moving frame
@@ -306,6 +307,31 @@ TEST_F(Form10Test, MovingFrameMatchingShowsTheLastSpeedFound) {
   EXPECT_NEAR(s, expected, 0.01);
   EXPECT_NEAR(value("Text14"), value("Text27"), 1e-6);
   EXPECT_EQ(box("Text19"), "10,0000304616878");
+
+  // Each matching first shows the calculation's speeds again.
+  run({"set Form10.Text24 0", "click Form10.Command1"});
+  EXPECT_EQ(value("Text21"), s2);
+}
+
+TEST_F(Form10Test, MatchingLooksUpStrictlyBelowTheEndsDirection) {
+  // A frame velocity that makes row 3 of the coarse table (89.9 degrees) point straight up,
+  // computed as the table computes it, and end 2 riding with the frame straight above the
+  // observer: the calculation takes row 3, the matching the row after it.
+  const double RadToDeg = 180 / 3.14159265358979;
+  const double a3 = 179.9 / RadToDeg - 3 * (180 / RadToDeg / 6);
+  const double VXiso = -20 * std::cos(a3);
+  char typed[64];
+  std::snprintf(typed, sizeof typed, "%.17g", VXiso);
+  run({"check Form10.Check1 on", std::string("set Form10.Text9 ") + typed,
+       std::string("set Form10.Text17 ") + typed, "set Form10.Text2 150", "set Form10.Text4 50"});
+  calculate("Option5");
+  EXPECT_TRUE(takeMessages().empty());
+  EXPECT_NEAR(value("Text21"), 20 * std::sin(a3), 1e-12);
+  run({"click Form10.Command1"});
+  EXPECT_TRUE(takeMessages().empty());
+  const double a4 = a3 - 180 / RadToDeg / 6;
+  EXPECT_NEAR(value("Text21"), std::hypot(20 * std::cos(a4) + VXiso, 20 * std::sin(a4)), 1e-12);
+  EXPECT_EQ(value("Text12"), 150);
 }
 
 TEST_F(Form10Test, IterationCountSetsHowFarTheAbsoluteFrameMatchingGoes) {
