@@ -40,6 +40,7 @@ void addRightCaption(ui::Container& parent, const std::string& text, const ui::C
 
 Form10::Form10(ui::App& app)
     : ui::Form(app, "Form10", "Vornel1     form10    Относительность одновременности") {
+  addRightCaption(*this, "и Xn (наблюдателя) =", ui::Cell{2, 6, 1, 3});
   addRightCaption(*this, "для СТО sqrt(1- (VXiso/Vs)^2)=", ui::Cell{3, 8, 1, 3});
   addRightCaption(*this, "(X2-Xn2) - (X1-Xn1) =", ui::Cell{6, 4, 1, 3});
 

@@ -36,9 +36,9 @@ class Form10 : public ui::Form {
   // observer.
   ui::Button Command13{
       *this, "Command13",
-      "Рассчитать время движения света или координатное время при VXiso=", ui::Cell{2, 0, 1, 7}};
-  ui::TextBox Text9{*this, "Text9", "10", ui::Cell{2, 7}};
-  ui::TextBox Text6{*this, "Text6", "150", ui::Cell{2, 8}, "и Xn (наблюдателя) ="};
+      "Рассчитать время движения света или координатное время при VXiso=", ui::Cell{2, 0, 1, 5}};
+  ui::TextBox Text9{*this, "Text9", "10", ui::Cell{2, 5}};
+  ui::TextBox Text6{*this, "Text6", "150", ui::Cell{2, 9}};
 
   ui::Frame Frame1{*this, "Frame1", "теория", ui::Cell{3, 0, 1, 8}};
   ui::OptionButton Option5{Frame1, "Option5", "Классика в ИСО", ui::Cell{0, 0}};
