@@ -14,9 +14,6 @@ class Form10 : public ui::Form {
   explicit Form10(ui::App& app);
   void load() override;
 
-  // What the window keeps between clicks (tests look at it).
-  const Rod& rod() const { return rod_; }
-
   // The rod: end 1 on the upper row, end 2 on the lower; inputs left, results right.
   ui::TextBox Text1{*this, "Text1", "100", ui::Cell{0, 0}, "X1"};
   ui::TextBox Text3{*this, "Text3", "0", ui::Cell{0, 2}, "Y1"};
