@@ -1,5 +1,6 @@
 #include "mechanics/form13.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 
 #include "app/form1.h"
@@ -77,10 +78,12 @@ Form13::Form13(ui::App& app)
     b->widget()->setMinimumWidth(152);
   }
 
-  // The equations read the options at every evaluation, so a change during a run acts at once.
+  // The equations read the options at every evaluation, so a change during a run acts from the
+  // next step on, however the option was changed (a click, the keyboard, a script).
   for (ui::OptionButton* o :
        {&Option1, &Option2, &Option6, &Option7, &Option8, &Option3, &Option4, &Option5}) {
-    o->onClick([this] { readOptions(); });
+    QObject::connect(qobject_cast<QAbstractButton*>(o->widget()), &QAbstractButton::toggled, this,
+                     [this] { readOptions(); });
   }
   readOptions();
 

@@ -118,9 +118,6 @@ class Form13 : public ui::Form {
   ui::Button Command5{*this, "Command5", "Очистить  рисунок", ui::Cell{11, 10, 1, 2}};
   ui::Button Command4{*this, "Command4", "Закрыть форму", ui::Cell{11, 12, 1, 2}};
 
-  // The model behind the boxes, for tests that look beneath them.
-  const CollisionModel& model() const { return model_; }
-
  private:
   class Run;
 

@@ -112,8 +112,9 @@ TEST_F(Form13Test, OpensWithItsScalesGridAndDefaults) {
   }
 }
 
-TEST_F(Form13Test, OpeningAfterTheBoxWindowKeepsItsOriginShift) {
-  run({"close Form13", "set Form1.Text3 15", "open Form13"});
+TEST_F(Form13Test, LauncherOpensItAndItLeavesTheOriginShiftAlone) {
+  run({"close Form13", "set Form1.Text3 15", "click Form1.Command5"});  // "Удар"
+  ASSERT_NE(app.find("Form13"), nullptr);
   EXPECT_EQ(text("Form1.Text3"), "15");
 }
 
@@ -193,6 +194,20 @@ TEST_F(Form13Test, StopPressedDuringTheRunEndsItAtTheNextOutputCycle) {
   run({"click Form13.Command1"});
   EXPECT_NEAR(T(), 3 * 20 * 5e-6, 1e-15);
   EXPECT_EQ(P.StopFlag, 1);
+}
+
+TEST_F(Form13Test, OptionsChosenDuringARunActFromTheNextStep) {
+  run({"check Form13.Check2 on", "check Form13.Check3 on", "set Form13.Text55 4000"});
+  int yields = 0;
+  app.onYield = [&] {
+    if (++yields == 5) run({"select Form13.Option2", "select Form13.Option8"});
+  };
+  start(15);  // output cycles every 0.02 s up to 0.3 s; the fifth ends as the balls touch
+  EXPECT_NEAR(T(), 0.3, 1e-12);
+  // The longitudinal and transverse masses governed the impact: the relativistic momentum and
+  // energy come out as they went in.
+  EXPECT_NEAR(number("Form13.Text53"), number("Form13.Text52"), 1e-6);
+  EXPECT_NEAR(number("Form13.Text63"), number("Form13.Text62"), 1e-5);
 }
 
 TEST_F(Form13Test, ClosingTheWindowsDuringARunEndsItSilently) {
