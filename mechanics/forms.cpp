@@ -1,9 +1,11 @@
 #include "mechanics/forms.h"
 
+#include "mechanics/form13.h"
+
 namespace mechanics {
 
 void registerForms(ui::App& app) {
-  (void)app;
+  app.registerForm("Form13", [](ui::App& a) { return std::make_unique<Form13>(a); });
 }
 
 }  // namespace mechanics
