@@ -169,8 +169,6 @@ void Form13::readAndStart() {
   VY1o = P.VY(1);
   VX2o = P.VX(2);
   VY2o = P.VY(2);
-  // A count left by a run that failed halfway must not shorten the first output cycle.
-  P.NC = 0;
 }
 
 void Form13::continueExperiment() {

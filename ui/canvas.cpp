@@ -168,6 +168,7 @@ void Canvas::rasterLine(Px a, Px b, std::uint32_t c) {
 }
 
 void Canvas::wideLine(Px a, Px b, Color c) {
+  core::FpFlagsKeeper keep;
   const double m = drawWidth_;
   double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
   if (!clipSegment(x1, y1, x2, y2, -m, -m, image_.width() + m, image_.height() + m)) return;
@@ -180,7 +181,6 @@ void Canvas::wideLine(Px a, Px b, Color c) {
 void Canvas::line(double x1, double y1, double x2, double y2, Color c) {
   core::checkFp("drawing");
   const Px a = toPixel(x1, y1), b = toPixel(x2, y2);
-  core::FpFlagsKeeper keep;
   if (drawWidth_ == 1) {
     rasterLine(a, b, argb(c));
   } else {
@@ -203,7 +203,6 @@ void Canvas::fillRect(Px a, Px b, std::uint32_t c) {
 void Canvas::box(double x1, double y1, double x2, double y2, Color c) {
   core::checkFp("drawing");
   const Px a = toPixel(x1, y1), b = toPixel(x2, y2);
-  core::FpFlagsKeeper keep;
   if (fillStyle_ == FillStyle::Solid) fillRect(a, b, argb(fillColor_));
   const Px corners[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
   for (int i = 0; i < 4; ++i) {
@@ -258,10 +257,10 @@ void Canvas::circle(double x, double y, double r, Color c) {
   core::checkFp("drawing");
   const Px centre = toPixel(x, y);
   const double rp = toPixelLength(r);
-  core::FpFlagsKeeper keep;
   const bool fill = fillStyle_ == FillStyle::Solid;
   if (drawWidth_ > 1 && rp < 1e4) {
     if (fill) rasterCircle(centre, rp, argb(fillColor_), true, argb(fillColor_));
+    core::FpFlagsKeeper keep;
     QPainter painter(&image_);
     painter.setPen(QPen(qcolor(c), drawWidth_));
     painter.drawEllipse(QPointF(centre.x, centre.y), rp, rp);
@@ -275,7 +274,6 @@ void Canvas::circle(double x, double y, double r, Color c) {
 void Canvas::point(double x, double y, Color c) {
   core::checkFp("drawing");
   const Px p = toPixel(x, y);
-  core::FpFlagsKeeper keep;
   if (drawWidth_ == 1) {
     plot(int(std::lround(p.x)), int(std::lround(p.y)), argb(c));
   } else {
