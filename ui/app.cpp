@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRect>
+#include <QScreen>
 #include <algorithm>
 #include <stdexcept>
 
@@ -67,11 +68,22 @@ Form& App::open(const std::string& name) {
 
 void App::placeBelowMainWindow(Form& form) const {
   // Windows without a documented place open under the main window, so that the drawing area
-  // they draw on stays in view.
+  // they draw on stays in view; beside it when there is no room below, and as low as the
+  // screen allows when there is no room at all.
   const Form* main = find("Form1");
   if (form.hasDocumentedPlace() || main == nullptr || main == &form) return;
   const QRect frame = main->frameGeometry();
-  form.move(frame.left(), frame.bottom() + 8);
+  form.adjustSize();
+  const QSize size = form.size();
+  const QScreen* screen = main->screen();
+  const QRect room = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 4096, 4096);
+  if (frame.bottom() + 8 + size.height() <= room.bottom()) {
+    form.move(frame.left(), frame.bottom() + 8);
+  } else if (frame.right() + 8 + size.width() <= room.right()) {
+    form.move(frame.right() + 8, frame.top());
+  } else {
+    form.move(frame.left(), std::max(room.top(), room.bottom() - size.height() - 32));
+  }
 }
 
 Form* App::find(const std::string& name) const {
