@@ -32,7 +32,7 @@ bool haveDisplay() {
 
 int runScript(int argc, char** argv, const std::string& file) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  app::quietOffscreenNotes();
+  app::quietPlatformNotes();
   QApplication qt(argc, argv);
   app::applyLook(qt);
 
@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  app::quietPlatformNotes();
   QApplication qt(argc, argv);
   app::applyLook(qt);
   core::Program program;

@@ -13,7 +13,7 @@ void applyLook(QApplication& qt) {
   qt.setQuitOnLastWindowClosed(false);
 }
 
-void quietOffscreenNotes() {
+void quietPlatformNotes() {
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
     if (text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR")) ||
         text.contains(QStringLiteral("does not support propagateSizeHints"))) {

@@ -8,8 +8,8 @@ namespace app {
 // Cyrillic letters, so that the documented control positions hold their captions.
 void applyLook(QApplication& qt);
 
-// Keeps the toolkit's notes about the screen-less platform (no runtime folder, no size hints)
-// out of the output of script mode; every other toolkit message still reaches standard error.
-void quietOffscreenNotes();
+// Keeps the toolkit's harmless notes about the platform (no runtime folder, no size hints on the
+// screen-less one) off standard error; every other toolkit message still reaches it.
+void quietPlatformNotes();
 
 }  // namespace app

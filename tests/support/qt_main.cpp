@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  app::quietOffscreenNotes();
+  app::quietPlatformNotes();
   QApplication qt(argc, argv);
   app::applyLook(qt);
   ::testing::InitGoogleTest(&argc, argv);
