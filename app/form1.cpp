@@ -7,6 +7,8 @@ namespace app {
 
 Form1::Form1(ui::App& app)
     : ui::Form(app, "Form1", "Vornel1        form1        Принципы относительности   ") {
+  // The documented 11820 x 6525 is the outer size with the title bar; the client area is made
+  // as large as the drawing area and the three rows of controls under it need.
   setGeometryTwips(60, 450, 11805, 6660);
   setFixedSize(size());
 

@@ -16,7 +16,7 @@ void applyLook(QApplication& qt) {
 void quietPlatformNotes() {
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
     if (text.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR")) ||
-        text.contains(QStringLiteral("does not support propagateSizeHints"))) {
+        text.startsWith(QStringLiteral("This plugin does not support"))) {
       return;
     }
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());

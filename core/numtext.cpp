@@ -193,7 +193,8 @@ std::string formatPattern(double v, std::string_view pattern) {
 
 std::string printedNumber(double v) {
   const std::string s = formatGeneral(v);
-  return s.front() == '-' ? s : " " + s;
+  const bool integer = std::trunc(v) == v;
+  return integer && s.front() != '-' ? " " + s : s;
 }
 
 }  // namespace core

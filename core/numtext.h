@@ -36,8 +36,8 @@ double truncateDecimals(double v, int k);
 // away from zero, with a decimal comma.
 std::string formatPattern(double v, std::string_view pattern);
 
-// A number as the text operation of the drawing area writes it: the general format, with one
-// leading blank where a minus sign would stand for a negative value.
+// A number as the text operation of the drawing area writes it: the general format; an integer
+// that is not negative gets one leading blank, where a minus sign would stand.
 std::string printedNumber(double v);
 
 }  // namespace core

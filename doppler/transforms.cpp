@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/failure.h"
 #include "core/numtext.h"
 #include "core/retardation.h"
 
@@ -95,8 +96,9 @@ void calculateTransforms(core::Program& P, const TransformInput& in, const Trans
     VY2iso = VY2aso * k / d2;
     VX2iso = (VX2aso - VXiso) / d2;
 
-    P.T1 = (t1 - VXiso * X1aso / Vs2) / k;
-    P.T2 = (t2 - VXiso * X2aso / Vs2) / k;
+    // Checked before they are stored, so that a failed transform leaves the shared times alone.
+    P.T1 = core::checkedValue((t1 - VXiso * X1aso / Vs2) / k);
+    P.T2 = core::checkedValue((t2 - VXiso * X2aso / Vs2) / k);
     const double dt = P.T1 - P.T2;
     out.show(Shown::T1iso, core::cutTo(P.T1, P.RoundFactor));
     out.show(Shown::T2iso, core::cutTo(P.T2, P.RoundFactor));

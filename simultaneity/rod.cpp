@@ -69,13 +69,15 @@ void transformLorentz(core::Program& P, double k) {
   const double X1 = P.X(1);
   const double X2 = P.X(2);
   const double c2 = P.Vs * P.Vs;
-  // Both ends at absolute time 0: t' = (t - v x / c^2) / k, x' = (x - v t) / k.
-  P.T1 = (0 - P.VXiso * X1 / c2) / k;
-  P.T2 = (0 - P.VXiso * X2 / c2) / k;
-  P.X(1) = X1 / k;
-  P.X(2) = X2 / k;
-  P.VX(1) = (P.VX(10) - P.VXiso) / (1 - P.VXiso * P.VX(10) / c2);
-  P.VX(2) = (P.VX(20) - P.VXiso) / (1 - P.VXiso * P.VX(20) / c2);
+  // Both ends at absolute time 0: t' = (t - v x / c^2) / k, x' = (x - v t) / k. Each value is
+  // checked before it is stored: a frame as fast as light fails at the first division and must
+  // leave the rest of the shared state as it was, for the matching reads it.
+  P.T1 = core::checkedValue((0 - P.VXiso * X1 / c2) / k);
+  P.T2 = core::checkedValue((0 - P.VXiso * X2 / c2) / k);
+  P.X(1) = core::checkedValue(X1 / k);
+  P.X(2) = core::checkedValue(X2 / k);
+  P.VX(1) = core::checkedValue((P.VX(10) - P.VXiso) / (1 - P.VXiso * P.VX(10) / c2));
+  P.VX(2) = core::checkedValue((P.VX(20) - P.VXiso) / (1 - P.VXiso * P.VX(20) / c2));
 }
 
 void travelClassicIso(core::Program& P, Rod& rod) {

@@ -127,12 +127,13 @@ TEST(FormatPattern, FixedDigitsWithDecimalComma) {
   }
 }
 
-TEST(PrintedNumber, LeadingBlankWhereTheSignWouldStand) {
+TEST(PrintedNumber, IntegersGetALeadingBlankWhereTheSignWouldStand) {
   EXPECT_EQ(core::printedNumber(5), " 5");
   EXPECT_EQ(core::printedNumber(0), " 0");
   EXPECT_EQ(core::printedNumber(-3), "-3");
   EXPECT_EQ(core::printedNumber(46), " 46");
-  EXPECT_EQ(core::printedNumber(0.5), " 0,5");
+  EXPECT_EQ(core::printedNumber(0.5), "0,5");
+  EXPECT_EQ(core::printedNumber(-0.5), "-0,5");
 }
 
 }  // namespace

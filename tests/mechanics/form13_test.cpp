@@ -390,6 +390,37 @@ TEST_F(Form13Test, FirstFrameErasesAtTheStartAndDrawsBallsVectorsAndPlots) {
   for (const ui::DrawOp& op : ops) EXPECT_NE(op.kind, Kind::Clear);
 }
 
+TEST_F(Form13Test, EachFrameErasesTheVectorsThePreviousFrameDrew) {
+  // Frames 0.01 s apart, well inside the contact, so both velocities and forces change.
+  run({"set Form13.Text55 2000"});
+  start(11);
+  takeOps();
+  run({"stop-after 1", "click Form13.Command3"});
+  const auto before = takeOps();
+  run({"stop-after 1", "click Form13.Command3"});
+  const auto after = takeOps();
+
+  const auto velocity1 = only(before, Kind::Line, ui::RGB(180, 0, 0));
+  const auto velocity2 = only(before, Kind::Line, ui::RGB(0, 0, 180));
+  const auto force1 = only(before, Kind::Line, kRed);
+  const auto force2 = only(before, Kind::Line, kBlue);
+  const auto erased = only(after, Kind::Line, kErase);
+  ASSERT_EQ(velocity1.size(), 1u);
+  ASSERT_EQ(velocity2.size(), 1u);
+  ASSERT_EQ(force1.size(), 1u);
+  ASSERT_EQ(force2.size(), 1u);
+  ASSERT_EQ(erased.size(), 4u);
+  const ui::DrawOp* expected[] = {&velocity1[0], &velocity2[0], &force1[0], &force2[0]};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_DOUBLE_EQ(erased[i].x1, expected[i]->x1);
+    EXPECT_DOUBLE_EQ(erased[i].y1, expected[i]->y1);
+    EXPECT_DOUBLE_EQ(erased[i].x2, expected[i]->x2);
+    EXPECT_DOUBLE_EQ(erased[i].y2, expected[i]->y2);
+  }
+  EXPECT_NE(force1[0].x2, force1[0].x1);  // a real force vector, not a point
+}
+
 TEST_F(Form13Test, ForceVectorIsTheContactForceOverTheForceScale) {
   // 0.13 s: well inside the contact.
   run({"set Form13.Text55 2000"});

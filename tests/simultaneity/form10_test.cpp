@@ -465,6 +465,22 @@ TEST_F(Form10Test, FrameAsFastAsLightFailsAtTheTransformOrTheMovingObserver) {
   }
 }
 
+TEST_F(Form10Test, AFailedTransformLeavesTheStateTheMatchingReads) {
+  run({"click Form10.Command13"});  // the defaults under relativity: end 2 at 200 / k
+  run({"set Form10.Text9 20", "click Form10.Command13"});
+  EXPECT_EQ(takeMessages(), kCalcFailure);
+  // The failed click read VX2 = 0 and stopped at the first time; matching on T1 moves end 2
+  // by dt2 * 0, so it stays where the boxes of the last calculation put it.
+  run({"click Form10.Command1"});
+  EXPECT_TRUE(takeMessages().empty());
+  EXPECT_NEAR(value("Text12"), 200 / k, 1e-5);
+}
+
+TEST_F(Form10Test, OpeningWritesTheLengthScale) {
+  run({"close Form10", "set Form1.Text19 5", "click Form1.Command12"});
+  EXPECT_EQ(text("Form1.Text19"), "10");
+}
+
 TEST_F(Form10Test, EndBelowTheTableFailsUntilALookupHasFoundASpeed) {
   run({"set Form10.Text3 -10"});
   calculate("Option5");
