@@ -51,16 +51,21 @@ void calculateTransforms(core::Program& P, const TransformInput& in, const Trans
   out.show(Shown::X2Unretarded, X2aso);
   out.show(Shown::Y2Unretarded, Y2aso);
 
-  double dT = 0;
-  if (opt.retardation == Retardation::InAso) {
-    dT = core::Zap(P, X1aso, Y1aso, X2aso, Y2aso, VX2aso, VY2aso);
-    X2aso = X2aso - VX2aso * dT;
-    Y2aso = Y2aso - VY2aso * dT;
-    t2 = taso - dT;
-    out.show(Shown::X2Unretarded, X2aso + VX2aso * dT);
-    out.show(Shown::Y2Unretarded, Y2aso + VY2aso * dT);
+  // Moves the source back along its velocity to where the signal now arriving left it, dT
+  // earlier, and shows where it was, dT and its new time.
+  auto retardSource = [&](double& X2, double& Y2, double VX2, double VY2, double dT) {
+    X2 = X2 - VX2 * dT;
+    Y2 = Y2 - VY2 * dT;
+    t2 = t2 - dT;
+    out.show(Shown::X2Unretarded, X2 + VX2 * dT);
+    out.show(Shown::Y2Unretarded, Y2 + VY2 * dT);
     out.show(Shown::RetardTime, dT);
     out.show(Shown::T2Retarded, t2);
+  };
+
+  if (opt.retardation == Retardation::InAso) {
+    retardSource(X2aso, Y2aso, VX2aso, VY2aso,
+                 core::Zap(P, X1aso, Y1aso, X2aso, Y2aso, VX2aso, VY2aso));
   }
 
   // The absolute-frame angles are left as they come out of AngleRad.
@@ -158,14 +163,8 @@ void calculateTransforms(core::Program& P, const TransformInput& in, const Trans
       P.Vs = length(sx, sy);
       out.show(Shown::SignalAngle, core::AngleRad(P, sx, sy) * P.RadToDeg);
     }
-    dT = core::Zap(P, X1iso, Y1iso, X2iso, Y2iso, VX2iso, VY2iso);
-    X2iso = X2iso - VX2iso * dT;
-    Y2iso = Y2iso - VY2iso * dT;
-    t2 = t2 - dT;
-    out.show(Shown::X2Unretarded, X2iso + VX2iso * dT);
-    out.show(Shown::Y2Unretarded, Y2iso + VY2iso * dT);
-    out.show(Shown::RetardTime, dT);
-    out.show(Shown::T2Retarded, t2);
+    retardSource(X2iso, Y2iso, VX2iso, VY2iso,
+                 core::Zap(P, X1iso, Y1iso, X2iso, Y2iso, VX2iso, VY2iso));
   }
 
   const double V1iso = length(VX1iso, VY1iso);

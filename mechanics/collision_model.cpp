@@ -27,9 +27,24 @@ void CollisionModel::setContactStiffness() {
   core::checkFp("contact stiffness");
 }
 
-void CollisionModel::measureSpeeds() {
+void CollisionModel::unpack() {
+  P.X(1) = P.Z(1);
+  P.X(2) = P.Z(2);
+  P.Y(1) = P.Z(3);
+  P.Y(2) = P.Z(4);
+  P.VX(1) = P.Z(7);
+  P.VX(2) = P.Z(8);
+  P.VY(1) = P.Z(9);
+  P.VY(2) = P.Z(10);
+}
+
+void CollisionModel::measureSpeedsOnly() {
   P.V(1) = std::sqrt(P.VX(1) * P.VX(1) + P.VY(1) * P.VY(1));
   P.V(2) = std::sqrt(P.VX(2) * P.VX(2) + P.VY(2) * P.VY(2));
+}
+
+void CollisionModel::measureSpeeds() {
+  measureSpeedsOnly();
   k1 = lorentzRoot(P.V(1), P.Vs2);
   k2 = lorentzRoot(P.V(2), P.Vs2);
 }
@@ -84,16 +99,9 @@ void CollisionModel::start() {
 }
 
 void CollisionModel::Diffur11() {
-  const double X1 = P.Z(1), X2 = P.Z(2), Y1 = P.Z(3), Y2 = P.Z(4);
-  const double VX1 = P.Z(7), VX2 = P.Z(8), VY1 = P.Z(9), VY2 = P.Z(10);
-  P.X(1) = X1;
-  P.X(2) = X2;
-  P.Y(1) = Y1;
-  P.Y(2) = Y2;
-  P.VX(1) = VX1;
-  P.VX(2) = VX2;
-  P.VY(1) = VY1;
-  P.VY(2) = VY2;
+  unpack();
+  const double X1 = P.X(1), X2 = P.X(2), Y1 = P.Y(1), Y2 = P.Y(2);
+  const double VX1 = P.VX(1), VX2 = P.VX(2), VY1 = P.VY(1), VY2 = P.VY(2);
 
   P.DZ(1) = P.Z(7);
   P.DZ(2) = P.Z(8);
@@ -212,16 +220,8 @@ double CollisionModel::capShare(double D, double h) const {
 }
 
 bool CollisionModel::afterStep() {
-  P.X(1) = P.Z(1);
-  P.X(2) = P.Z(2);
-  P.Y(1) = P.Z(3);
-  P.Y(2) = P.Z(4);
-  P.VX(1) = P.Z(7);
-  P.VX(2) = P.Z(8);
-  P.VY(1) = P.Z(9);
-  P.VY(2) = P.Z(10);
-  P.V(1) = std::sqrt(P.VX(1) * P.VX(1) + P.VY(1) * P.VY(1));
-  P.V(2) = std::sqrt(P.VX(2) * P.VX(2) + P.VY(2) * P.VY(2));
+  unpack();
+  measureSpeedsOnly();
   return !storeFull();
 }
 

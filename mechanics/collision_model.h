@@ -106,6 +106,10 @@ class CollisionModel {
   double overlap() const { return Rk - R12; }
 
  private:
+  // The positions and velocities of Z into the body arrays.
+  void unpack();
+  // V1, V2 from the velocities in the body arrays.
+  void measureSpeedsOnly();
   // Acceleration of a ball with velocity direction theta under force (fx, fy): the force's
   // component along the velocity moves the longitudinal mass, the one across it the transverse.
   static void accelerate(double theta, double fx, double fy, double mLong, double mPerp, double& ax,
