@@ -100,16 +100,30 @@ void Control::setVisible(bool on) {
   widget()->setVisible(on);
 }
 
+void Control::setToolTip(const std::string& tip) {
+  core::FpFlagsKeeper keep;
+  widget()->setToolTip(qs(tip));
+}
+
+std::string Control::toolTip() const {
+  return ss(widget()->toolTip());
+}
+
 // --- TextBox -----------------------------------------------------------------------------------
 
 TextBox::TextBox(Container& parent, std::string name, const std::string& text, const Place& place,
-                 const std::string& label)
+                 const std::string& label, const std::string& tip)
     : Control(parent, std::move(name)), edit_(new QLineEdit(qs(text), parent.area())) {
   edit_->setObjectName(qs(this->name()));
   edit_->setCursorPosition(0);
+  if (!tip.empty()) edit_->setToolTip(qs(tip));
+  QObject::connect(edit_, &QLineEdit::returnPressed, edit_, [this] {
+    if (Button* b = form_.defaultButton(); b != nullptr && b->isEnabled()) b->click();
+  });
   if (const auto* c = std::get_if<Cell>(&place); c != nullptr && !label.empty()) {
     label_ = new QLabel(qs(label), parent.area());
     label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label_->setToolTip(edit_->toolTip());
     parent.place(label_, Cell{c->row, c->col});
     parent.place(edit_, Cell{c->row, c->col + 1, c->rowSpan, c->colSpan});
   } else {
@@ -367,6 +381,10 @@ void Form::handle(const std::function<void()>& fn) {
   }
   --active_;
   if (active_ == 0 && closed_) app.reap(*this);
+}
+
+void Form::setDefaultButton(Button& b) {
+  default_ = &b;
 }
 
 void Form::setGeometryTwips(int left, int top, int width, int height) {

@@ -68,6 +68,9 @@ class Control {
   void setEnabled(bool on);
   bool isEnabled() const;
   void setVisible(bool on);
+  // The hint shown when the pointer rests on the control.
+  void setToolTip(const std::string& tip);
+  std::string toolTip() const;
 
  protected:
   Form& form_;
@@ -76,11 +79,13 @@ class Control {
   std::string name_;
 };
 
-// A single-line text box, with the caption of its label beside it in grid windows.
+// A single-line text box, with the caption of its label beside it in grid windows. `tip` says
+// what quantity the box holds and its unit. Enter in the box presses the window's default
+// button.
 class TextBox : public Control {
  public:
   TextBox(Container& parent, std::string name, const std::string& text, const Place& place,
-          const std::string& label = {});
+          const std::string& label = {}, const std::string& tip = {});
   std::string text() const;
   void setText(const std::string& s);
   // The text as a number; a text that is no number is a Failure.
@@ -98,6 +103,13 @@ class TextBox : public Control {
  private:
   QLineEdit* edit_;
   QLabel* label_ = nullptr;
+};
+
+// A text box the window writes its results into. The user may still select, copy and even
+// type into it, as into any box; the window places it after its inputs in the keyboard order.
+class ResultBox : public TextBox {
+ public:
+  using TextBox::TextBox;
 };
 
 // A multi-line text box with a vertical scroll bar; long lines wrap. Its text uses CR LF line
@@ -240,6 +252,11 @@ class Form : public QWidget, public Container {
   void handle(const std::function<void()>& fn);
   int activeHandlers() const { return active_; }
 
+  // The window's main action ("Рассчитать…", "Начать эксперимент"): Enter in a text box of
+  // the window presses it.
+  void setDefaultButton(Button& b);
+  Button* defaultButton() const { return default_; }
+
   // Window geometry in twips, for windows with documented positions.
   void setGeometryTwips(int left, int top, int width, int height);
   bool hasDocumentedPlace() const { return placed_; }
@@ -255,6 +272,7 @@ class Form : public QWidget, public Container {
   bool closed_ = false;
   bool placed_ = false;
   int active_ = 0;
+  Button* default_ = nullptr;
   std::map<std::string, Control*> controls_;
 };
 
