@@ -30,6 +30,9 @@ void BoxModel::launch(bool relativeToBox) {
   E0 = VX3 * VX3 * m3 / 2 + (VX2 * VX2 * m / 2 + VX1 * VX1 * m / 2);
   A = 0;
   P.T = 0;
+  // A run that passes its target speed in the first step shows its time before any step has
+  // counted: that is this run's start, not where an earlier run ended.
+  P.Tout = 0;
   core::checkFp("initial energy");
 
   P.Z(1) = P.X(1);
