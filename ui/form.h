@@ -255,6 +255,8 @@ class Form : public QWidget, public Container {
   void closeBox();
 
   Control* find(const std::string& controlName) const;
+  // Every control of the window, in the order they were made.
+  const std::vector<Control*>& controls() const { return made_; }
   void add(Control& c);
   void remove(Control& c);
 

@@ -43,7 +43,7 @@ Placement placeWindow(const PlacementRoom& room, QSize natural) {
   bases.emplace_back(s.left(), s.bottom() + 1 - outer.height());
   bases.emplace_back(s.right() + 1 - outer.width(), s.top());
 
-  using Key = std::tuple<long long, int, long long, long long, int>;
+  using Key = std::tuple<int, long long, long long, long long, int>;
   Key best{};
   QPoint bestPos;
   int index = 0;
@@ -62,7 +62,7 @@ Placement placeWindow(const PlacementRoom& room, QSize natural) {
           }
           coversOthers += area(r, o);
         }
-        const Key key{area(r, room.keepInView), sameSpot, area(r, room.mainWindow), coversOthers,
+        const Key key{sameSpot, area(r, room.keepInView), area(r, room.mainWindow), coversOthers,
                       index};
         if (index == 0 || key < best) {
           best = key;

@@ -26,9 +26,8 @@ struct Placement {
 // Where a window of natural size `natural` (without its frame) opens: at that size when the
 // screen is large enough, and always wholly on the screen. Of the places under the main
 // window, beside it and in the corners of the screen, each also moved diagonally in cascade
-// steps, it takes the one that covers the least of the drawing area; among those one that is
-// not where another window stands, then one that covers the least of the main window and of
-// the other windows.
+// steps, it takes one that is not where another window stands, and of those the one that
+// covers the least of the drawing area, then of the main window, then of the other windows.
 Placement placeWindow(const PlacementRoom& room, QSize natural);
 
 // The frame position that puts a window of outer size `outer` wholly on the screen, moving
