@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <stdexcept>
 
@@ -107,8 +108,14 @@ void App::place(Form& form) const {
   // window's contents ask for.
   QSize natural = form.sizeHint();
   if (!natural.isValid()) natural = form.size();
-  natural = natural.expandedTo(form.minimumSizeHint());
-  const Placement p = placeWindow(room, natural);
+  Placement p = placeWindow(room, natural);
+  if (p.size != natural) {
+    // The window scrolls: the scroll bars take room of their own, where the screen has it.
+    const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &form);
+    natural += QSize(p.size.height() < natural.height() ? bar : 0,
+                     p.size.width() < natural.width() ? bar : 0);
+    p = placeWindow(room, natural);
+  }
   form.resize(p.size);
   form.move(p.framePos);
 }

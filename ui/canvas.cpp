@@ -108,6 +108,19 @@ void Canvas::setDisplayRatio(double ratio) {
   sharp_.setDevicePixelRatio(ratio_);
 }
 
+// Points come by the thousand (trajectories): their device pixels are set directly, those
+// whose centres lie in the square of one image pixel at the point.
+void Canvas::sharpPoint(Px p, std::uint32_t c) {
+  if (ratio_ <= 1) return;
+  const auto first = [&](double v) { return long(std::ceil(v * ratio_ - 0.5)); };
+  const long x0 = std::max(0L, first(p.x)), x1 = std::min(long(sharp_.width()), first(p.x + 1));
+  const long y0 = std::max(0L, first(p.y)), y1 = std::min(long(sharp_.height()), first(p.y + 1));
+  for (long y = y0; y < y1; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(sharp_.scanLine(int(y)));
+    for (long x = x0; x < x1; ++x) row[x] = c;
+  }
+}
+
 template <class Draw>
 void Canvas::drawSharp(Draw&& draw) {
   if (ratio_ <= 1) return;
@@ -359,15 +372,15 @@ void Canvas::point(double x, double y, Color c) {
   } else {
     rasterCircle(p, drawWidth_ / 2.0, argb(c), true, argb(c));
   }
-  drawSharp([&](QPainter& painter) {
-    if (drawWidth_ == 1) {
-      painter.fillRect(QRectF(p.x, p.y, 1, 1), qcolor(c));
-    } else {
+  if (drawWidth_ == 1) {
+    sharpPoint(p, argb(c));
+  } else {
+    drawSharp([&](QPainter& painter) {
       painter.setPen(Qt::NoPen);
       painter.setBrush(qcolor(c));
       painter.drawEllipse(centre(p.x, p.y), drawWidth_ / 2.0, drawWidth_ / 2.0);
-    }
-  });
+    });
+  }
   record({DrawOp::Kind::Point, x, y, 0, 0, c, {}});
   notify();
 }

@@ -124,6 +124,7 @@ class Canvas {
   // Runs `draw` on the sharper copy, if there is one, with the image's pixel coordinates.
   template <class Draw>
   void drawSharp(Draw&& draw);
+  void sharpPoint(Px p, std::uint32_t argb);
 
   QImage image_;
   QImage sharp_;

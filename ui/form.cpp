@@ -12,7 +12,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -224,6 +226,7 @@ TextArea::TextArea(Container& parent, std::string name, const Place& place)
   edit_->setObjectName(qs(this->name()));
   edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap
   parent.place(edit_, place);
 }
 
@@ -410,6 +413,23 @@ Form::Form(App& app, std::string name, const std::string& caption)
     : QWidget(nullptr), app(app), P(app.program), name_(std::move(name)) {
   setObjectName(qs(name_));
   setWindowTitle(qs(caption));
+  // The controls live on a page that scrolls when the screen is too small for the window; at
+  // the window's natural size no scroll bar shows.
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  content_ = new QWidget;
+  scroll->setWidget(content_);
+  auto* box = new QVBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->addWidget(scroll);
+}
+
+QSize Form::sizeHint() const {
+  // What the controls ask for, not what a scroll area would offer of its own accord.
+  if (content_->layout() != nullptr) return content_->sizeHint();
+  return content_->minimumSize().isEmpty() ? size() : content_->minimumSize();
 }
 
 Form::~Form() = default;
@@ -461,6 +481,7 @@ void Form::arrange() {
     // The documented size is the least the window gets; it grows by as much as the fitted
     // controls now reach beyond their documented extent.
     const QSize grown = size() + fitDocumentedPlaces();
+    content_->setMinimumSize(grown);
     if (minimumSize() == maximumSize()) {
       setFixedSize(grown);
     } else {
@@ -497,6 +518,7 @@ void Form::setGeometryTwips(int left, int top, int width, int height) {
   placed_ = true;
   move(px(left), px(top));
   resize(px(width), px(height));
+  content_->setMinimumSize(size());
 }
 
 void Form::closeEvent(QCloseEvent* event) {

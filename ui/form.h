@@ -243,7 +243,8 @@ class Form : public QWidget, public Container {
 
   const std::string& name() const { return name_; }
   Form& form() override { return *this; }
-  QWidget* area() override { return this; }
+  QWidget* area() override { return content_; }
+  QSize sizeHint() const override;
 
   // The opening actions, run each time the window is loaded.
   virtual void load() {}
@@ -294,6 +295,7 @@ class Form : public QWidget, public Container {
   Button* default_ = nullptr;
   std::map<std::string, Control*> controls_;
   std::vector<Control*> made_;  // in the order the controls were made
+  QWidget* content_;            // what the controls are placed on
 };
 
 }  // namespace ui

@@ -1,5 +1,5 @@
-// Windows as they open on real screens: a 1366 x 768 laptop screen and, beside it, a dense
-// screen of pixel ratio 2. Both are screens of the screen-less platform, so no display is
+// Windows as they open on real screens: a 1366 x 768 laptop screen, a dense screen of pixel
+// ratio 2 and a small one. All are screens of the screen-less platform, so no display is
 // needed.
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTimer>
 #include <QWindow>
@@ -98,16 +100,43 @@ TEST_F(ScreenTest, OnALaptopScreenEveryWindowOpensWholeAtItsNaturalSizeAndApart)
   EXPECT_LE(under.height(), 30);
 }
 
+TEST_F(ScreenTest, OnAScreenTooSmallForAWindowItStaysOnTheScreenAndScrolls) {
+  // A 1920 x 1080 screen at scale 2 leaves 960 x 540 to the windows.
+  QScreen* small = screenNamed("c-small");
+  ASSERT_NE(small, nullptr);
+  ui::Form& main = *app.find("Form1");
+  main.windowHandle()->setScreen(small);
+  main.move(small->geometry().topLeft() + QPoint(4, 30));
+  QApplication::processEvents();
+  ASSERT_EQ(main.screen(), small);
+  EXPECT_TRUE(small->availableGeometry().contains(main.frameGeometry()));
+
+  for (const char* name : {"Form13", "Form11"}) {
+    SCOPED_TRACE(name);
+    run(std::string("open ") + name);
+    ui::Form& f = *app.find(name);
+    EXPECT_TRUE(small->availableGeometry().contains(f.frameGeometry()));
+    // The controls keep the room they need; the window shows them through scroll bars.
+    QWidget* page = f.area();
+    EXPECT_GE(page->width(), page->minimumSizeHint().width());
+    EXPECT_GE(page->height(), page->minimumSizeHint().height());
+    auto* scroll = f.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+  }
+}
+
 // Whether a caption is drawn whole: a button's text within its frame, a label's text within
 // the label and clear of the control after it.
 void expectCaptionsWhole(const ui::Form& form) {
+  QWidget* page = const_cast<ui::Form&>(form).area();
   std::vector<QWidget*> children;
-  for (QObject* o : form.children()) {
+  for (QObject* o : page->children()) {
     auto* w = qobject_cast<QWidget*>(o);
     if (w != nullptr && !w->isWindow()) children.push_back(w);
   }
   for (QWidget* w : children) {
-    EXPECT_TRUE(form.rect().contains(w->geometry())) << w->objectName().toStdString();
+    EXPECT_TRUE(page->rect().contains(w->geometry())) << w->objectName().toStdString();
     const QFontMetrics fm = w->fontMetrics();
     int textRight = w->geometry().right();
     if (auto* b = qobject_cast<QPushButton*>(w)) {
@@ -275,7 +304,8 @@ int main(int argc, char** argv) {
     if (!f.open(QIODevice::WriteOnly)) return 1;
     f.write(R"({"screens": [
       {"name": "a-laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "dpr": 1},
-      {"name": "b-dense", "x": 1366, "y": 0, "width": 1280, "height": 800, "dpr": 2}]})");
+      {"name": "b-dense", "x": 1366, "y": 0, "width": 1280, "height": 800, "dpr": 2},
+      {"name": "c-small", "x": 2646, "y": 0, "width": 960, "height": 540, "dpr": 1}]})");
   }
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
   app::quietPlatformNotes();
