@@ -12,14 +12,15 @@ using core::AngleRad;
 
 // A positive magnitude f attracts the receiver toward the source; q is the direction of the
 // line from the source to the receiver.
-void central(core::ForcesState& S, int pair, double q) {
+template <int pair>
+void central(core::ForcesState& S, double q) {
   S.FX(pair) = -S.F(pair) * std::cos(q);
   S.FY(pair) = -S.F(pair) * std::sin(q);
 }
 
 // Laws 1 and 3: equal and opposite forces along the current line.
 void opposite(core::ForcesState& S) {
-  central(S, 21, S.Q21);
+  central<21>(S, S.Q21);
   S.FX(12) = -S.FX(21);
   S.FY(12) = -S.FY(21);
 }
@@ -32,9 +33,9 @@ void newton(core::ForcesState& S) {
 
 void newtonRetarded(core::ForcesState& S) {
   S.F(21) = S.m1 * S.m2 * S.K / (S.R(21) * S.R(21));
-  central(S, 21, S.Q21);
+  central<21>(S, S.Q21);
   S.F(12) = S.m1 * S.m2 * S.K / (S.R(12) * S.R(12));
-  central(S, 12, S.Q12);
+  central<12>(S, S.Q12);
 }
 
 void hall(core::ForcesState& S) {
@@ -56,16 +57,17 @@ double heaviside(const core::Program& P, double r, double v, double q) {
 void lorentz(core::Program& P) {
   core::ForcesState& S = P.forces;
   S.F(21) = heaviside(P, S.R(21), P.V(2), S.Q2);
-  central(S, 21, S.Q21);
+  central<21>(S, S.Q21);
   S.F(12) = heaviside(P, S.R(12), P.V(1), S.Q1);
-  central(S, 12, S.Q12);
+  central<12>(S, S.Q12);
 }
 
 // The Liénard-Wiechert force on the receiver from the source at its retarded position.
 // `pair` is 21 (source 2, receiver 1) or 12; q is the velocity angle of the pair (Q2 or Q1),
 // (ax, ay, a) the acceleration of the source handed over by the run.
-void lienardOne(core::Program& P, int pair, int receiver, int source, double t, double& q,
-                double lineQ, double ax, double ay, double a) {
+template <int pair, int receiver, int source>
+void lienardOne(core::Program& P, double t, double& q, double lineQ, double ax, double ay,
+                double a) {
   core::ForcesState& S = P.forces;
   const double vx = P.VX(source) - t * S.AX(source);
   const double vy = P.VY(source) - t * S.AY(source);
@@ -92,8 +94,8 @@ void lienardOne(core::Program& P, int pair, int receiver, int source, double t, 
 
 void lienardWiechert(core::Program& P) {
   core::ForcesState& S = P.forces;
-  lienardOne(P, 21, 1, 2, P.T2, S.Q2, S.Q21, S.A2x, S.A2y, S.A2);
-  lienardOne(P, 12, 2, 1, P.T1, S.Q1, S.Q12, S.A1x, S.A1y, S.A1);
+  lienardOne<21, 1, 2>(P, P.T2, S.Q2, S.Q21, S.A2x, S.A2y, S.A2);
+  lienardOne<12, 2, 1>(P, P.T1, S.Q1, S.Q12, S.A1x, S.A1y, S.A1);
 }
 
 // The coefficients of the post-Newtonian force whose terms the comparison window weighs, and
@@ -105,8 +107,10 @@ struct PostNewtonTerms {
 // The post-Newtonian force on `receiver` from `source` (laws 6 and 7). rHere is the distance
 // as the receiver's force uses it (R(21) for body 1), rThere the other one; mr and ms are the
 // masses of receiver and source.
-PostNewtonTerms postNewtonOne(core::Program& P, bool explicitA, int pair, int receiver, int source,
-                              double rHere, double rThere, double mr, double ms) {
+// The pair indices are template arguments so that the arrays are indexed by constants.
+template <int pair, int receiver, int source>
+PostNewtonTerms postNewtonOne(core::Program& P, bool explicitA, double rHere, double rThere,
+                              double mr, double ms) {
   core::ForcesState& S = P.forces;
   const double dx = P.X(receiver) - P.X(source);
   const double dy = P.Y(receiver) - P.Y(source);
@@ -139,13 +143,13 @@ PostNewtonTerms postNewtonOne(core::Program& P, bool explicitA, int pair, int re
 // so the first two carry the x difference of the pair as the force itself does.
 void postNewton(core::Program& P, bool explicitA) {
   core::ForcesState& S = P.forces;
-  const PostNewtonTerms t1 = postNewtonOne(P, explicitA, 21, 1, 2, S.R(21), S.R(12), S.m1, S.m2);
+  const PostNewtonTerms t1 = postNewtonOne<21, 1, 2>(P, explicitA, S.R(21), S.R(12), S.m1, S.m2);
   if (S.Analysis == 1) {
     P.Y(41) = t1.k1 * t1.k2 * t1.dx * S.m1 / P.Vs2 / S.F(21);
     P.Y(42) = -t1.k1 * t1.k6 * t1.dx * S.m1 / P.Vs2 / S.F(21);
     P.Y(43) = t1.k8 * S.AX(2) * S.m1 / P.Vs2 / S.F(21);
   }
-  const PostNewtonTerms t2 = postNewtonOne(P, explicitA, 12, 2, 1, S.R(12), S.R(21), S.m2, S.m1);
+  const PostNewtonTerms t2 = postNewtonOne<12, 2, 1>(P, explicitA, S.R(12), S.R(21), S.m2, S.m1);
   if (S.Analysis == 1) {
     P.X(41) = t2.k1 * t2.k2 * t2.dx * S.m2 / P.Vs2 / S.F(12);
     P.X(42) = -t2.k1 * t2.k6 * t2.dx * S.m2 / P.Vs2 / S.F(12);
@@ -178,9 +182,9 @@ void schwarzschild(core::Program& P) {
 
 void linear(core::ForcesState& S) {
   S.F(21) = S.K * S.R(21);
-  central(S, 21, S.Q21);
+  central<21>(S, S.Q21);
   S.F(12) = S.K * S.R(12);
-  central(S, 12, S.Q12);
+  central<12>(S, S.Q12);
 }
 
 // The signal time over distance r in direction q.
