@@ -21,6 +21,7 @@ constexpr int kWheelStep = 2 * kLargeStep;
 
 Form4::Form4(ui::App& app) : ui::Form(app, "Form4", "Vornel1     form 4        Отчет") {
   layout()->setContentsMargins(0, 0, 0, 0);
+  picBox_.setPreferredSize(kWidth, kHeight);
   resize(kWidth, kHeight);
   canvas_.keepTexts(true);
 

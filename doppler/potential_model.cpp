@@ -21,7 +21,10 @@ void PotentialModel::start(SourceLaw option, bool realRetardation, bool kT1On, b
   Xd2 = P.X(2);
   Yd2 = P.Y(2);
   P.StopFlag = 0;
-  armed = 0;
+  // The detector waits for the field to rise from its value at the first step: a field that
+  // starts out falling, or below zero, has passed no maximum yet.
+  armed = 1;
+  firstStep = true;
   boundaries = 0;
   P.NC = 0;
   Eprev = 0;
@@ -142,6 +145,11 @@ bool PotentialModel::step() {
   // arms nor fires the detector. Once the records are full a maximum is passed over: Continue
   // after the last boundary goes on without recording beyond them.
   bool boundary = false;
+  if (firstStep) {
+    firstStep = false;
+    Eprev = E;
+    return false;
+  }
   if (E < Eprev && armed == 0) {
     armed = 1;
     if (boundaries < kMaxBoundaries) {

@@ -69,6 +69,7 @@ class PotentialModel {
   double E = 0;                 // field at the receiver
   double Eprev = 0;             // field of the step before
   std::int32_t armed = 0;       // 0: a fall of E is a boundary; 1: waiting for E to rise
+  bool firstStep = false;       // the next step gives the field the detector starts from
   std::int32_t boundaries = 0;  // boundaries recorded so far
   // Where the animation last drew the two bodies.
   double Xd1 = 0, Yd1 = 0, Xd2 = 0, Yd2 = 0;

@@ -66,6 +66,8 @@ QWidget* ScrollBar::widget() const {
 class ClipBox::Area : public QWidget {
  public:
   Area(ClipBox& owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+  QSize sizeHint() const override { return preferred; }
+  QSize preferred{100, 100};
 
  protected:
   void resizeEvent(QResizeEvent* e) override {
@@ -105,6 +107,12 @@ int ClipBox::widthPx() const {
 
 int ClipBox::heightPx() const {
   return area_->height();
+}
+
+void ClipBox::setPreferredSize(int width, int height) {
+  core::FpFlagsKeeper keep;
+  area_->preferred = QSize(width, height);
+  area_->updateGeometry();
 }
 
 }  // namespace ui

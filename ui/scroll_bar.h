@@ -49,6 +49,8 @@ class ClipBox : public Control, public Container {
   std::string describe() const override;
   int widthPx() const;
   int heightPx() const;
+  // The size the box asks for when its window takes its natural size.
+  void setPreferredSize(int width, int height);
 
   // Told the new size in pixels whenever the box changes size.
   std::function<void(int width, int height)> resized;
