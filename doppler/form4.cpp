@@ -21,20 +21,20 @@ constexpr int kWheelStep = 2 * kLargeStep;
 
 Form4::Form4(ui::App& app) : ui::Form(app, "Form4", "Vornel1     form 4        Отчет") {
   layout()->setContentsMargins(0, 0, 0, 0);
-  picBox_.setPreferredSize(kWidth, kHeight);
+  picBox.setPreferredSize(kWidth, kHeight);
   resize(kWidth, kHeight);
   canvas_.keepTexts(true);
 
   vsbScroll.setRange(0, kScrollRange);
   vsbScroll.setSteps(kSmallStep, kLargeStep);
   vsbScroll.onChange([this](int v) { slide(v); });
-  picBox_.resized = [this](int w, int h) {
+  picBox.resized = [this](int w, int h) {
     const int bar = vsbScroll.widget()->sizeHint().width();
     vsbScroll.widget()->setGeometry(w - bar, 0, bar, h);
     vsbScroll.widget()->raise();
     reachLowestText();
   };
-  picBox_.wheel = [this](int delta) {
+  picBox.wheel = [this](int delta) {
     vsbScroll.setValue(vsbScroll.value() - delta / 120 * kWheelStep);
   };
 }
@@ -65,7 +65,7 @@ void Form4::write(double x, double y, const std::string& text) {
 // The scroll bar reaches at least its usual range and, when the report runs further down, its
 // last line: a long report would otherwise end out of reach.
 void Form4::reachLowestText() {
-  const int shown = std::max(picBox_.heightPx(), 1);
+  const int shown = std::max(picBox.heightPx(), 1);
   const int needed = static_cast<int>(std::ceil(lowestText_)) - shown;
   vsbScroll.setRange(0, std::max(kScrollRange, std::min(needed, kCanvasHeight - shown)));
 }

@@ -38,14 +38,17 @@ class Form4 : public ui::Form {
   void slide(int value);
   void reachLowestText();
 
-  ui::ClipBox picBox_{*this, "picBox", ui::Cell{0, 0}};
+ public:
+  ui::ClipBox picBox{*this, "picBox", ui::Cell{0, 0}};
+
+ private:
   ui::Canvas canvas_{kCanvasWidth, kCanvasHeight, ui::kWhite};
   // The lowest pixel row of the canvas that holds text.
   double lowestText_ = 0;
 
  public:
-  ui::PictureBox picMain{picBox_, "picMain", canvas_, ui::Twips{0, 0, 0, 0}};
-  ui::ScrollBar vsbScroll{picBox_, "vsbScroll", ui::Twips{0, 0, 0, 0}};
+  ui::PictureBox picMain{picBox, "picMain", canvas_, ui::Twips{0, 0, 0, 0}};
+  ui::ScrollBar vsbScroll{picBox, "vsbScroll", ui::Twips{0, 0, 0, 0}};
 };
 
 }  // namespace doppler
