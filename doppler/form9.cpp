@@ -120,7 +120,7 @@ Form9::Form9(ui::App& app)
   for (ui::TextBox* b : {&Text17, &Text21, &Text23, &Text20, &Text29, &Text31, &Text15, &Text13,
                          &Text28, &Text30, &Text16, &Text14, &Text26, &Text39, &Text41, &Text36,
                          &Text40, &Text42, &Text37, &Text38, &Text44, &Text24}) {
-    b->widget()->setMinimumWidth(140);
+    b->widget()->setMinimumWidth(152);
   }
   for (ui::TextBox* b : {&Text27, &Text33}) b->widget()->setMinimumWidth(120);
 

@@ -162,6 +162,23 @@ TEST_F(Form9Test, FailuresOfTheRun) {
   }
 }
 
+// Closing the window, or every window, during a run ends it without a word, and the report of
+// a closed window is not written.
+TEST_F(Form9Test, ClosingTheWindowsDuringARunEndsItSilently) {
+  run({"check Form9.Check5 on"});
+  app.onYield = [&] { run({"close Form9"}); };
+  run({"click Form9.Command9"});
+  EXPECT_EQ(app.find("Form9"), nullptr);
+  EXPECT_EQ(report()->report().texts().size(), 2u);  // the header only
+  EXPECT_TRUE(takeMessages().empty());
+
+  run({"open Form9"});
+  app.onYield = [&] { app.closeAll(); };
+  run({"click Form9.Command9"});
+  EXPECT_FALSE(app.anyOpen());
+  EXPECT_TRUE(takeMessages().empty());
+}
+
 // The Liénard-Wiechert law retards by itself: the check box is cleared, and what is recorded
 // and shown is the present, with no retardation time.
 TEST_F(Form9Test, LienardWiechertClearsTheRetardationBoxAndRecordsThePresent) {
