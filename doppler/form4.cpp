@@ -16,6 +16,8 @@ constexpr int kSmallStep = 2;
 constexpr int kLargeStep = 20;
 // A turn of the mouse wheel by one notch moves the report by two large steps.
 constexpr int kWheelStep = 2 * kLargeStep;
+// Room left under the last line of the report when it is scrolled to the end.
+constexpr int kBottomMargin = 8;
 
 }  // namespace
 
@@ -66,7 +68,7 @@ void Form4::write(double x, double y, const std::string& text) {
 // last line: a long report would otherwise end out of reach.
 void Form4::reachLowestText() {
   const int shown = std::max(picBox.heightPx(), 1);
-  const int needed = static_cast<int>(std::ceil(lowestText_)) - shown;
+  const int needed = static_cast<int>(std::ceil(lowestText_)) + kBottomMargin - shown;
   vsbScroll.setRange(0, std::max(kScrollRange, std::min(needed, kCanvasHeight - shown)));
 }
 
