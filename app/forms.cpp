@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "app/form2.h"
 #include "doppler/forms.h"
+#include "forces/forms.h"
 #include "mechanics/forms.h"
 #include "retard/form8.h"
 #include "simultaneity/forms.h"
@@ -25,6 +26,7 @@ void registerForms(ui::App& app) {
   simultaneity::registerForms(app);
   doppler::registerForms(app);
   mechanics::registerForms(app);
+  forces::registerForms(app);
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/array.h"
+#include "core/forces_state.h"
 
 namespace core {
 
@@ -61,6 +62,9 @@ struct Program {
   double DY = 0;
   double T1 = 0;
   double T2 = 0;
+
+  // --- The potentials-and-forces family (its window, and the field laws others reuse) -------
+  ForcesState forces;
 };
 
 }  // namespace core

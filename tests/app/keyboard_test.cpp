@@ -38,7 +38,7 @@ int role(const ui::Control* c) {
   return -1;
 }
 
-const char* const kWindows[] = {"Form5", "Form6", "Form8", "Form10", "Form11", "Form13"};
+const char* const kWindows[] = {"Form5", "Form6", "Form8", "Form9", "Form10", "Form11", "Form13"};
 
 TEST_F(KeyboardTest, TabWalksTheInputsThenTheChoicesThenTheButtonsThenTheResults) {
   for (const char* name : kWindows) {
@@ -109,7 +109,8 @@ TEST_F(KeyboardTest, EscapeDoesNothing) {
 }
 
 TEST_F(KeyboardTest, EveryInputBoxSaysWhatItHoldsAndInWhatUnit) {
-  for (const char* name : {"Form1", "Form5", "Form6", "Form8", "Form10", "Form11", "Form13"}) {
+  for (const char* name :
+       {"Form1", "Form5", "Form6", "Form8", "Form9", "Form10", "Form11", "Form13"}) {
     SCOPED_TRACE(name);
     ui::Form& form = name == std::string("Form1") ? *app.find("Form1") : open(name);
     for (ui::Control* c : form.controls()) {

@@ -1,0 +1,260 @@
+#pragma once
+
+#include <memory>
+
+#include "doppler/panel.h"
+#include "forces/motion.h"
+#include "ui/app.h"
+#include "ui/form.h"
+#include "ui/scroll_panel.h"
+
+namespace forces {
+
+using Panel = doppler::Panel;
+
+// Potentials and forces: two bodies (and a third body or its field) moving under a chosen law
+// of interaction. The window holds the scenario, the law and the options; the models of this
+// folder do the arithmetic, and the window reads its controls into them and shows the results.
+class Form12 : public ui::Form {
+ public:
+  explicit Form12(ui::App& app);
+  ~Form12() override;
+  void load() override;
+
+ private:
+  // Groups, top to bottom: the bodies as typed, the law, the results of the run and the buttons
+  // that run it, always in view; below them, scrolled, the model's options with the step and
+  // the running means, the drawing and the plots, the set-up of the initial data, the moving
+  // frame, the reference tests and the field picture.
+  Panel bodies_{*this, ui::Cell{0, 0}};
+  Panel results_{*this, ui::Cell{2, 0}};
+  Panel buttons_{*this, ui::Cell{3, 0}};
+  ui::ScrollPanel more_{*this, ui::Cell{4, 0}};
+  Panel model_{more_, ui::Cell{0, 0}};
+  Panel drawing_{more_, ui::Cell{1, 0}};
+  Panel setup_{more_, ui::Cell{2, 0}};
+  Panel frame_{more_, ui::Cell{3, 0}};
+  Panel extras_{more_, ui::Cell{4, 0}};
+
+ public:
+  // --- The bodies ------------------------------------------------------------------------------
+  ui::TextBox Text1{bodies_, "Text1", "100", ui::Cell{0, 0}, "X1", "X1: координата x тела 1, м"};
+  ui::TextBox Text5{bodies_, "Text5", "100", ui::Cell{0, 2}, "Y1", "Y1: координата y тела 1, м"};
+  ui::TextBox Text3{bodies_, "Text3", "6", ui::Cell{0, 4}, "VX1", "VX1: скорость тела 1 по x, м/с"};
+  ui::TextBox Text54{bodies_,        "Text54", "0",
+                     ui::Cell{0, 6}, "VY1",    "VY1: скорость тела 1 по y, м/с"};
+  ui::TextBox Text2{bodies_, "Text2", "0", ui::Cell{1, 0}, "X2", "X2: координата x тела 2, м"};
+  ui::TextBox Text6{bodies_, "Text6", "50", ui::Cell{1, 2}, "Y2", "Y2: координата y тела 2, м"};
+  ui::TextBox Text4{bodies_,        "Text4", "12",
+                    ui::Cell{1, 4}, "VX2",   "VX2: скорость тела 2 по x, м/с"};
+  ui::TextBox Text55{bodies_,        "Text55", "0",
+                     ui::Cell{1, 6}, "VY2",    "VY2: скорость тела 2 по y, м/с"};
+  ui::TextBox Text49{bodies_,        "Text49", "1",
+                     ui::Cell{2, 0}, "m1",     "m1: масса (или заряд) тела 1, кг"};
+  ui::TextBox Text80{bodies_,        "Text80", "1",
+                     ui::Cell{2, 2}, "m2",     "m2: масса (или заряд) тела 2, кг"};
+  ui::CheckBox Check8{bodies_, "Check8", "+ m3", ui::Cell{2, 4}};
+  ui::TextBox Text76{bodies_, "Text76", "20", ui::Cell{2, 5}, {}, "m3: масса тела 3, кг"};
+  ui::TextBox Text81{bodies_,
+                     "Text81",
+                     "100",
+                     ui::Cell{2, 6},
+                     "Гравитац. пост. К",
+                     "K: гравитационная постоянная модели, Н·м²/кг²"};
+  ui::TextBox Text16{bodies_,        "Text16", "0",
+                     ui::Cell{3, 0}, "X3aso",  "X3aso: координата x тела 3 в АСО, м"};
+  ui::TextBox Text40{bodies_,        "Text40", "-300",
+                     ui::Cell{3, 2}, "Y3aso",  "Y3aso: координата y тела 3 в АСО, м"};
+  ui::TextBox Text12{bodies_,        "Text12", "0",
+                     ui::Cell{3, 4}, "VX3aso", "VX3aso: скорость тела 3 по x в АСО, м/с"};
+
+  // --- The law -----------------------------------------------------------------------------------
+  ui::Frame Frame1{*this, "Frame1", "расчет сил производить по потенциалам", ui::Cell{1, 0}};
+  ui::OptionButton Option1{Frame1, "Option1", "Ньютон", ui::Cell{0, 0}, true};
+  ui::OptionButton Option2{Frame1, "Option2", "Ньютон + DX2", ui::Cell{0, 1}};
+  ui::OptionButton Option7{Frame1, "Option7", "Холл", ui::Cell{0, 2}};
+  ui::OptionButton Option16{Frame1, "Option16", "Лоренц", ui::Cell{0, 3}};
+  ui::CheckBox Check1{Frame1, "Check1", "+A", ui::Cell{0, 4}, true};
+  ui::OptionButton Option3{Frame1, "Option3", "Лиенар-Вихерт", ui::Cell{1, 0}};
+  ui::OptionButton Option4{Frame1, "Option4", "ОТО №", ui::Cell{1, 1}};
+  ui::TextBox Text20{Frame1, "Text20", "2", ui::Cell{1, 2}, {}, "номер варианта ОТО: 1, 2 или 3"};
+  ui::CheckBox Check25{Frame1, "Check25", "+ V1=0", ui::Cell{1, 4}};
+
+  // --- Results of the run: body 1, body 2, the pair
+  // ------------------------------------------------
+  ui::ResultBox Text13{results_, "Text13", "", ui::Cell{0, 0}, "X1"};
+  ui::ResultBox Text50{results_, "Text50", "", ui::Cell{1, 0}, "Y1"};
+  ui::ResultBox Text7{results_, "Text7", "", ui::Cell{2, 0}, "VX1"};
+  ui::ResultBox Text52{results_, "Text52", "", ui::Cell{3, 0}, "VY1"};
+  ui::ResultBox Text36{results_, "Text36", "", ui::Cell{4, 0}, "AX1"};
+  ui::ResultBox Text38{results_, "Text38", "", ui::Cell{5, 0}, "AY1"};
+  ui::Label Label16{results_, "Label16", "FX21", ui::Cell{6, 0}};
+  ui::ResultBox Text22{results_, "Text22", "", ui::Cell{6, 1}};
+  ui::Label Label17{results_, "Label17", "FY21", ui::Cell{7, 0}};
+  ui::ResultBox Text23{results_, "Text23", "", ui::Cell{7, 1}};
+  ui::ResultBox Text21{results_, "Text21", "", ui::Cell{8, 0}, "F21"};
+
+  ui::ResultBox Text14{results_, "Text14", "", ui::Cell{0, 2}, "X2"};
+  ui::ResultBox Text51{results_, "Text51", "", ui::Cell{1, 2}, "Y2"};
+  ui::ResultBox Text8{results_, "Text8", "", ui::Cell{2, 2}, "VX2"};
+  ui::ResultBox Text53{results_, "Text53", "", ui::Cell{3, 2}, "VY2"};
+  ui::ResultBox Text37{results_, "Text37", "", ui::Cell{4, 2}, "AX2"};
+  ui::ResultBox Text39{results_, "Text39", "", ui::Cell{5, 2}, "AY2"};
+  ui::ResultBox Text25{results_, "Text25", "", ui::Cell{6, 2}, "FX12"};
+  ui::ResultBox Text26{results_, "Text26", "", ui::Cell{7, 2}, "FY12"};
+  ui::ResultBox Text24{results_, "Text24", "", ui::Cell{8, 2}, "F12"};
+
+  ui::ResultBox Text17{results_, "Text17", "", ui::Cell{0, 4}, " T, с"};
+  ui::ResultBox Text11{results_, "Text11", "", ui::Cell{1, 4}, "R12"};
+  ui::Label Label29{results_, "Label29", "R21", ui::Cell{2, 4}};
+  ui::ResultBox Text18{results_, "Text18", "", ui::Cell{2, 5}};
+  ui::ResultBox Text32{results_, "Text32", "", ui::Cell{3, 4}, "T1"};
+  ui::ResultBox Text33{results_, "Text33", "", ui::Cell{4, 4}, "T2"};
+  ui::Label Label22{results_, "Label22", "Q1", ui::Cell{5, 4}};
+  ui::ResultBox Text29{results_, "Text29", "", ui::Cell{5, 5}};
+  ui::Label Label23{results_, "Label23", "Q2", ui::Cell{6, 4}};
+  ui::ResultBox Text30{results_, "Text30", "", ui::Cell{6, 5}};
+  ui::Label Label27{results_, "Label27", "Q31", ui::Cell{7, 4}};
+  ui::ResultBox Text34{results_, "Text34", "", ui::Cell{7, 5}};
+  ui::ResultBox Text35{results_, "Text35", "", ui::Cell{8, 4}, "Q32"};
+
+  // --- Running the experiment --------------------------------------------------------------------
+  ui::Button Command7{buttons_, "Command7", "Задать исходные данные", ui::Cell{0, 0, 1, 2}};
+  ui::Button Command1{buttons_, "Command1", "Начать эксперимент", ui::Cell{0, 2}};
+  ui::Button Command2{buttons_, "Command2", "Остановить", ui::Cell{0, 3}};
+  ui::Button Command3{buttons_, "Command3", "Продолжить", ui::Cell{0, 4}};
+  ui::Button Command4{buttons_, "Command4", "сделать NC0 шагов=", ui::Cell{1, 0}};
+  ui::TextBox Text10{buttons_,       "Text10", "100",
+                     ui::Cell{1, 1}, {},       "NC0: число шагов между выводами на экран, шт"};
+  ui::Button Command5{buttons_, "Command5", "Очистить рисунок", ui::Cell{1, 2}};
+  ui::Button Command16{buttons_, "Command16", "Закрыть форму", ui::Cell{1, 3, 1, 2}};
+
+  // --- The model and its integration
+  // --------------------------------------------------------------
+  ui::Frame Frame6{model_, "Frame6", "поле от m3", ui::Cell{0, 0, 2, 1}};
+  ui::OptionButton Option17{Frame6, "Option17", "плоское", ui::Cell{0, 0}, true};
+  ui::OptionButton Option18{Frame6, "Option18", "сфера", ui::Cell{0, 1}};
+  ui::CheckBox Check7{model_, "Check7", "m= f (V)", ui::Cell{0, 1}};
+  ui::CheckBox Check37{model_, "Check37", "+ заряды", ui::Cell{0, 2}};
+  ui::CheckBox Check27{model_, "Check27", "T= f(V)", ui::Cell{0, 3}};
+  ui::CheckBox Check9{model_, "Check9", "+ остановить после NC0 шагов", ui::Cell{1, 1, 1, 3}};
+  ui::TextBox Text9{model_,
+                    "Text9",
+                    "0,001",
+                    ui::Cell{2, 0},
+                    " шаг решения уравнений, с",
+                    "dt: шаг решения уравнений, с"};
+  ui::TextBox Text15{model_,         "Text15",   "10",
+                     ui::Cell{2, 2}, "итераций", "Niter: число итераций расчета запаздывания, шт"};
+  ui::CheckBox Check22{model_, "Check22", "для DX2 брать средние за N шагов ускорения А и делать",
+                       ui::Cell{3, 0, 1, 4}};
+  ui::CheckBox Check17{
+      model_, "Check17",
+      "для Лиенара-Вихерта и запаздывающие ускорения А за N шагов =", ui::Cell{4, 0, 1, 3}};
+  ui::TextBox Text31{model_,         "Text31", "100",
+                     ui::Cell{4, 3}, {},       "N: число шагов для средних ускорений, шт"};
+  ui::CheckBox Check4{model_, "Check4", "+ равномерное движение масс по направляющим",
+                      ui::Cell{5, 0, 1, 4}};
+
+  // --- Initial data ------------------------------------------------------------------------------
+  ui::CheckBox Check12{setup_, "Check12", "круговое движение с R2", ui::Cell{0, 0}};
+  ui::TextBox Text27{setup_, "Text27",
+                     "50",   ui::Cell{0, 1},
+                     {},     "R2: радиус круговой орбиты тела 2 вокруг центра масс, м"};
+  ui::Frame Frame3{setup_, "Frame3", "если круговое движение", ui::Cell{0, 2, 2, 1}};
+  ui::OptionButton Option14{Frame3, "Option14", "VX1=VX2=0", ui::Cell{0, 0, 1, 2}, true};
+  ui::OptionButton Option19{Frame3, "Option19", "VY1=VY2=0", ui::Cell{0, 2, 1, 2}};
+  ui::TextBox Text43{Frame3, "Text43",
+                     "1",    ui::Cell{1, 0},
+                     "kV1",  "kV1: множитель круговой скорости тела 1, безразмерный"};
+  ui::TextBox Text44{Frame3, "Text44",
+                     "1",    ui::Cell{1, 2},
+                     "kV2",  "kV2: множитель круговой скорости тела 2, безразмерный"};
+  ui::CheckBox Check26{setup_, "Check26", "+ преобразовать данные к реальным значениям Vs и K",
+                       ui::Cell{2, 0, 1, 3}};
+
+  // --- The moving frame
+  // ----------------------------------------------------------------------------
+  ui::CheckBox Check3{frame_, "Check3",
+                      "+ преобразовать координаты и скорости для наблюдения их из ИСО при VXiso=",
+                      ui::Cell{0, 0, 1, 3}};
+  ui::TextBox Text28{frame_, "Text28", "0", ui::Cell{0, 3}, {}, "VXiso: скорость ИСО по x, м/с"};
+  ui::Frame Frame2{frame_, "Frame2", "преобразования", ui::Cell{1, 0, 2, 1}};
+  ui::OptionButton Option5{Frame2, "Option5", "Галилея", ui::Cell{0, 0}, true};
+  ui::OptionButton Option6{Frame2, "Option6", "Лоренца", ui::Cell{1, 0}};
+  ui::Frame Frame4{frame_, "Frame4", "согласовать в СТО время по", ui::Cell{1, 1, 2, 1}};
+  ui::OptionButton Option9{Frame4, "Option9", "T1", ui::Cell{0, 0}};
+  ui::OptionButton Option10{Frame4, "Option10", "T2", ui::Cell{0, 1}, true};
+  ui::OptionButton Option11{Frame4, "Option11", "T=0", ui::Cell{1, 0}};
+  ui::OptionButton Option12{Frame4, "Option12", "нет", ui::Cell{1, 1}};
+  ui::CheckBox Check36{Frame4, "Check36", "+", ui::Cell{1, 2}};
+  ui::CheckBox Check13{frame_, "Check13", "+ VX3iso= VX3aso - VXiso", ui::Cell{1, 2, 1, 2}};
+  ui::CheckBox Check23{frame_, "Check23", "или по F= R *", ui::Cell{2, 2}};
+  ui::TextBox Text19{frame_,     "Text19",
+                     "0,000047", ui::Cell{2, 3},
+                     {},         "коэффициент силы, пропорциональной расстоянию, Н/м"};
+  ui::Button Command6{frame_, "Command6", "Начать эксперимент в ИСО с данными заданными в АСО",
+                      ui::Cell{3, 0, 1, 4}};
+
+  // --- Drawing and plots
+  // ---------------------------------------------------------------------------
+  ui::CheckBox Check5{drawing_, "Check5", "+ траектории от m1 и m2", ui::Cell{0, 0, 1, 2}, true};
+  ui::CheckBox Check11{drawing_, "Check11", "+ следы от масс", ui::Cell{0, 2, 1, 2}};
+  ui::CheckBox Check24{drawing_, "Check24", "+ F12 и F21", ui::Cell{0, 4, 1, 2}};
+  ui::CheckBox Check21{drawing_, "Check21", "+ рисовать m2 относительно m1", ui::Cell{1, 0, 1, 2}};
+  ui::CheckBox Check35{drawing_, "Check35", "+ от m3", ui::Cell{1, 2, 1, 2}};
+  ui::CheckBox Check6{drawing_, "Check6", "Rg", ui::Cell{1, 4, 1, 2}};
+  ui::CheckBox Check29{drawing_, "Check29", "цвет точек №", ui::Cell{2, 0}};
+  ui::TextBox Text82{drawing_,
+                     "Text82",
+                     "2",
+                     ui::Cell{2, 1},
+                     {},
+                     "номер цвета точек: 0 белый, 2 синий, 3 красный, 4 сиреневый, "
+                     "5 оливковый, другие черный"};
+  ui::TextBox Text62{drawing_,         "Text62",
+                     "0,02",           ui::Cell{2, 2, 1, 2},
+                     "диаметр точек ", "радиус рисуемых точек, см рисунка"};
+  ui::CheckBox Check14{drawing_, "Check14", "X, Y", ui::Cell{3, 0}};
+  ui::CheckBox Check15{drawing_, "Check15", "VX", ui::Cell{3, 1}};
+  ui::CheckBox Check30{drawing_, "Check30", "VY", ui::Cell{3, 2}};
+  ui::CheckBox Check16{drawing_, "Check16", "AX", ui::Cell{3, 3}};
+  ui::CheckBox Check28{drawing_, "Check28", "AY", ui::Cell{3, 4}};
+  ui::CheckBox Check31{drawing_, "Check31", "F12", ui::Cell{3, 5}};
+  ui::CheckBox Check32{drawing_, "Check32", "F21", ui::Cell{3, 6}};
+  ui::CheckBox Check2{drawing_, "Check2", "R", ui::Cell{3, 7}};
+
+  // --- Reference tests and the field picture
+  // -------------------------------------------------------
+  ui::Frame Frame5{extras_, "Frame5", "", ui::Cell{0, 0, 2, 1}};
+  ui::OptionButton Option8{Frame5, "Option8", "В1913+16", ui::Cell{0, 0}, true};
+  ui::OptionButton Option13{Frame5, "Option13", "Меркурий", ui::Cell{0, 1}};
+  ui::OptionButton Option15{Frame5, "Option15", "луч", ui::Cell{1, 0}};
+  ui::OptionButton Option20{Frame5, "Option20", "гр. маневр", ui::Cell{1, 1}};
+  ui::TextBox Text42{extras_,        "Text42",   "1",
+                     ui::Cell{0, 1}, "L=Rsol *", "расстояние луча от Солнца, радиусов Солнца"};
+  ui::Button Command10{extras_, "Command10", "Выполнить тест", ui::Cell{1, 1, 1, 2}};
+  ui::CheckBox Check33{extras_, "Check33", "+ анализ ", ui::Cell{0, 3}};
+  ui::Frame Frame8{extras_, "Frame8", "параметры орбиты m2 определять относительно",
+                   ui::Cell{2, 0, 1, 4}};
+  ui::OptionButton Option26{Frame8, "Option26", "ЦМ системы", ui::Cell{0, 0}, true};
+  ui::OptionButton Option27{Frame8, "Option27", "m1", ui::Cell{0, 1}};
+  ui::CheckBox Check10{Frame8, "Check10", "+ новая точка отсчета", ui::Cell{0, 2}};
+  ui::Button Command8{extras_, "Command8", "Нарисовать ежик напряженности от воздействия m1 на m2",
+                      ui::Cell{3, 0, 1, 4}};
+  ui::TextBox Text41{extras_,        "Text41", "50",
+                     ui::Cell{4, 0}, "для R=", "R: радиус окружности для ежика напряженности, м"};
+  ui::CheckBox Check20{extras_, "Check20", "+ Auto", ui::Cell{4, 2}, true};
+  ui::CheckBox Check19{extras_, "Check19", "+ очистить диаграмму", ui::Cell{4, 3}, true};
+  ui::CheckBox Check18{extras_, "Check18", "+ A ", ui::Cell{5, 2}};
+
+ private:
+  void arrange();
+  void setInitialData();
+  void readLaw();
+  void readMotionFlags();
+
+  MotionFlags motion_;
+};
+
+}  // namespace forces

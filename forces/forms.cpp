@@ -1,0 +1,11 @@
+#include "forces/forms.h"
+
+#include "forces/form12.h"
+
+namespace forces {
+
+void registerForms(ui::App& app) {
+  app.registerForm("Form12", [](ui::App& a) { return std::make_unique<Form12>(a); });
+}
+
+}  // namespace forces

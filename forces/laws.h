@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/program.h"
+
+namespace forces {
+
+// The laws of interaction between body 1 and body 2. Each law reads the positions, velocities
+// and recorded accelerations of the two bodies from the program's arrays and writes the force
+// of body 2 on body 1 (FX(21), FY(21), F(21)) and of body 1 on body 2 (FX(12), FY(12), F(12))
+// together with the geometry it used. Nothing here reads a window: the windows turn their
+// options into P.forces.Law and the flags of P.forces before they call in.
+enum LawNumber : std::int32_t {
+  kNoLaw = 0,          // forces are left as they were
+  kNewton = 1,         // instantaneous
+  kNewtonDX2 = 2,      // toward the retarded position of the other body
+  kHall = 3,           // exponent 2.0000001574
+  kLorentz = 4,        // field of a uniformly moving charge
+  kLienard = 5,        // Liénard-Wiechert, retarded
+  kPostNewton1 = 6,    // post-Newtonian two-body law, accelerations eliminated
+  kPostNewton2 = 7,    // the same with the other body's acceleration explicit
+  kSchwarzschild = 8,  // body 2 about a fixed body 1 in polar variables
+  kLinear = 11,        // force proportional to the distance
+};
+
+// The option buttons of the law frame as they stand. `otoNumber` is the number typed beside
+// "ОТО №", rounded; the window reads it only when that option is on.
+struct LawOptions {
+  bool newton = false;
+  bool newtonDX2 = false;
+  bool hall = false;
+  bool lorentz = false;
+  bool lienardWiechert = false;
+  bool oto = false;
+  std::int32_t otoNumber = 0;
+};
+
+// The law the options select; 0 when "ОТО №" carries a number other than 1, 2 or 3.
+std::int32_t selectLaw(const LawOptions& o);
+
+// The force computation of one evaluation: the geometry step (unless the bodies move on guides,
+// whose step prepares the geometry itself) and then the step of law P.forces.Law.
+void computeForces(core::Program& P);
+
+// Current distance and directions of the two bodies, signal times R12 / Vs, and for the
+// retarded laws (2 and 5) the Niter passes that move each source back along its motion.
+void geometryStep(core::Program& P);
+
+// The step of law P.forces.Law alone, on the geometry already in place (the field picture and
+// the guides prepare it themselves).
+void lawStep(core::Program& P);
+
+// The force of body 2 on body 1 alone (FX(21), FY(21), F(21)) by law `law`, for a caller that
+// prepares the geometry itself instead of the geometry step: R(21) and Q21 the distance and
+// direction from where the source is taken to be to where the receiver is taken to be, (dx, dy)
+// the components of that line (the Liénard-Wiechert law measures along it), Q2 the angle of the
+// source's velocity against it, V(1), V(2) the speeds and T2 the signal time. Laws 6 and 7
+// measure from the current positions and take R(21) for both distances (they act instantly, so
+// the two are the same). Accelerations are those recorded in AX, AY and A2x, A2y, A2. Law 8
+// moves body 2 only and law 0 nothing: both leave the force as it was.
+void forceOnBody1(core::Program& P, std::int32_t law, double dx, double dy);
+
+// The speed of the potential in direction q (radians) from the direction table of the moving
+// frame: the entry of the first pair of neighbours that brackets q. Where no pair brackets it
+// (the table covers every direction only while the frame is slower than the potential) the
+// nearest direction of the table is taken, instead of a stale speed that would silently
+// carry the previous direction's value, or 0 that would end the run.
+double tableSpeed(core::Program& P, double q);
+
+}  // namespace forces
