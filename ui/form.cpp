@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
+#include <limits>
 
 #include "core/failure.h"
 #include "core/numtext.h"
@@ -115,6 +116,8 @@ TextBox::TextBox(Container& parent, std::string name, const std::string& text, c
                  const std::string& label, const std::string& tip)
     : Control(parent, std::move(name)), edit_(new QLineEdit(qs(text), parent.area())) {
   edit_->setObjectName(qs(this->name()));
+  // The toolkit's default limit would silently cut a long pasted number into another number.
+  edit_->setMaxLength(std::numeric_limits<int>::max());
   edit_->setCursorPosition(0);
   if (!tip.empty()) edit_->setToolTip(qs(tip));
   QObject::connect(edit_, &QLineEdit::returnPressed, edit_, [this] {
@@ -358,6 +361,12 @@ void Form::closeForm() {
 Control* Form::find(const std::string& controlName) const {
   const auto it = controls_.find(controlName);
   return it == controls_.end() ? nullptr : it->second;
+}
+
+std::vector<Control*> Form::controls() const {
+  std::vector<Control*> all;
+  for (const auto& [name, c] : controls_) all.push_back(c);
+  return all;
 }
 
 void Form::add(Control& c) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/program.h"
 
@@ -244,6 +245,8 @@ class Form : public QWidget, public Container {
   void closeBox();
 
   Control* find(const std::string& controlName) const;
+  // Every named control, ordered by name.
+  std::vector<Control*> controls() const;
   void add(Control& c);
   void remove(Control& c);
 
