@@ -171,9 +171,8 @@ void Driver::carryOut(const std::string& rawLine) {
     return *c;
   };
   // A control the user could use: a disabled one takes no clicks and no typing.
-  auto usable = [&](Control& c) -> Control& {
+  auto requireEnabled = [&](const Control& c) {
     if (!c.isEnabled()) throw ScriptError(target + " is disabled");
-    return c;
   };
   auto expectNoRest = [&] {
     if (!rest.empty()) throw ScriptError("unexpected \"" + rest + "\"");
@@ -186,10 +185,10 @@ void Driver::carryOut(const std::string& rawLine) {
   } else if (cmd == "set") {
     Control& c = controlOf(target);
     if (auto* box = dynamic_cast<TextBox*>(&c)) {
-      usable(c);
+      requireEnabled(c);
       box->setText(rest);
     } else if (auto* area = dynamic_cast<TextArea*>(&c)) {
-      usable(c);
+      requireEnabled(c);
       area->setText(rest);
     } else {
       throw ScriptError(target + " is not a text box");
@@ -198,13 +197,13 @@ void Driver::carryOut(const std::string& rawLine) {
     auto* box = dynamic_cast<CheckBox*>(&controlOf(target));
     if (box == nullptr) throw ScriptError(target + " is not a check box");
     if (rest != "on" && rest != "off") throw ScriptError("check takes on or off");
-    usable(*box);
+    requireEnabled(*box);
     if (box->checked() != (rest == "on")) box->click();
   } else if (cmd == "select") {
     expectNoRest();
     auto* option = dynamic_cast<OptionButton*>(&controlOf(target));
     if (option == nullptr) throw ScriptError(target + " is not an option button");
-    usable(*option);
+    requireEnabled(*option);
     option->click();
   } else if (cmd == "click") {
     Control& c = controlOf(target);
@@ -221,14 +220,14 @@ void Driver::carryOut(const std::string& rawLine) {
         throw ScriptError("click on a drawing area takes the pixel pressed: X Y");
       }
       if (!more.empty()) throw ScriptError("unexpected \"" + more + "\"");
-      usable(c);
+      requireEnabled(c);
       pic->press(px, py);
       return;
     }
     expectNoRest();
     auto* pressable = dynamic_cast<Pressable*>(&c);
     if (pressable == nullptr) throw ScriptError(target + " is not a button");
-    usable(c);
+    requireEnabled(c);
     pressable->click();
   } else if (cmd == "answer") {
     expectNoRest();
