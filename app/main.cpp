@@ -1,6 +1,8 @@
 // Vornel1: experiments on mathematical models of bodies for checking principles of relativity.
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -22,7 +24,12 @@ namespace {
 void usage(std::ostream& out) {
   out << "usage: vornel1                 start the program\n"
          "       vornel1 --script FILE   run the windows from a script (FILE or - for standard "
-         "input)\n";
+         "input)\n"
+         "       vornel1 --version       print the version\n"
+         "       vornel1 --help          print this help\n"
+         "\n"
+         "Vornel1 checks principles of relativity on small mathematical models of bodies.\n"
+         "The script commands are listed in the README.\n";
 }
 
 void howToRunAnyway(std::ostream& out, const char* program) {
@@ -112,20 +119,36 @@ int runScript(int argc, char** argv, const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+  // The command line is read before any toolkit object exists: a wrong option ends the
+  // program with its usage even where no display could ever be opened.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help({"h", "help"}, "print this help");
+  const QCommandLineOption version({"v", "version"}, "print the version");
+  const QCommandLineOption script({"s", "script"}, "run the windows from a script", "FILE");
+  parser.addOption(help);
+  parser.addOption(version);
+  parser.addOption(script);
+  if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty() ||
+      parser.values(script).size() > 1) {
+    if (!parser.errorText().isEmpty()) {
+      std::cerr << "vornel1: " << parser.errorText().toStdString() << '\n';
+    }
+    usage(std::cerr);
+    return 2;
+  }
+  if (parser.isSet(help)) {
     usage(std::cout);
     return 0;
   }
-  if (argc >= 2 && std::strcmp(argv[1], "--script") == 0) {
-    if (argc != 3) {
-      usage(std::cerr);
-      return 2;
-    }
-    return runScript(argc, argv, argv[2]);
+  if (parser.isSet(version)) {
+    std::cout << "vornel1 " << VORNEL_VERSION << '\n';
+    return 0;
   }
-  if (argc >= 2) {
-    usage(std::cerr);
-    return 2;
+  if (parser.isSet(script)) {
+    return runScript(argc, argv, parser.value(script).toLocal8Bit().toStdString());
   }
   programName = argv[0];
   if (!haveDisplay()) {
@@ -140,6 +163,10 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(toolkitHandler);
   releaseHeldNotes();
   app::applyLook(qt);
+  // Where the program is installed, its windows carry its icon and the desktop pairs them with
+  // its entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.vornel.Vornel1"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vornel.Vornel1")));
   core::Program program;
   ui::QtDialogs dialogs;
   ui::App application(program, dialogs);
