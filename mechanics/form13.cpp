@@ -41,6 +41,7 @@ class Form13::Run : public core::Experiment {
 
   int stateSize() const override { return CollisionModel::kStateSize; }
   void Diffur11() override { f_.model_.Diffur11(); }
+  void step(core::Program&, int) override { f_.model_.step(); }
   AfterStep afterStep() override {
     if (f_.model_.afterStep()) return AfterStep::Continue;
     f_.app.message(kStoreFull);
