@@ -10,11 +10,27 @@ void Experiment::step(Program& P, int n) {
   rk4Step(P, n, *this);
 }
 
+namespace {
+
+// Tells the host that the run ended, on every way out of it.
+class RunScope {
+ public:
+  explicit RunScope(RunHost& host) : host_(host) { host_.runStarting(); }
+  ~RunScope() { host_.runEnded(); }
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+
+ private:
+  RunHost& host_;
+};
+
+}  // namespace
+
 void runLoop(Program& P, RunHost& host, Experiment& e) {
+  RunScope scope(host);
   try {
     const int n = e.stateSize();
     clearFpFlags();
-    host.runStarting();
     for (;;) {
       e.step(P, n);
       const Experiment::AfterStep after = e.afterStep();

@@ -17,6 +17,8 @@ class RunHost {
   virtual void message(const Message& m) = 0;
   // A run is about to make its first step.
   virtual void runStarting() {}
+  // The run has ended, however it ended (after its last message).
+  virtual void runEnded() {}
 };
 
 // One experiment window's part of the run: its state vector and right-hand sides, the work it

@@ -132,11 +132,20 @@ Color Canvas::pixel(int px, int py) const {
 void Canvas::plot(int x, int y, std::uint32_t c) {
   if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
   reinterpret_cast<std::uint32_t*>(image_.scanLine(y))[x] = c;
+  if (!trails_.empty()) {
+    const long index = long(y) * image_.width() + x;
+    for (PointTrail* t : trails_) t->damaged(index);
+  }
+}
+
+void Canvas::overdrawn() {
+  for (PointTrail* t : trails_) t->overflow_ = true;
 }
 
 void Canvas::clear() {
   core::checkFp("drawing");
   image_.fill(qcolor(background_));
+  overdrawn();
   curX_ = 0;
   curY_ = 0;
   texts_.clear();
@@ -172,6 +181,7 @@ void Canvas::wideLine(Px a, Px b, Color c) {
   const double m = drawWidth_;
   double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
   if (!clipSegment(x1, y1, x2, y2, -m, -m, image_.width() + m, image_.height() + m)) return;
+  overdrawn();
   QPainter painter(&image_);
   painter.setPen(QPen(qcolor(c), drawWidth_, Qt::SolidLine, Qt::RoundCap));
   painter.drawLine(QPointF(std::round(x1), std::round(y1)),
@@ -261,6 +271,7 @@ void Canvas::circle(double x, double y, double r, Color c) {
   if (drawWidth_ > 1 && rp < 1e4) {
     if (fill) rasterCircle(centre, rp, argb(fillColor_), true, argb(fillColor_));
     core::FpFlagsKeeper keep;
+    overdrawn();
     QPainter painter(&image_);
     painter.setPen(QPen(qcolor(c), drawWidth_));
     painter.drawEllipse(QPointF(centre.x, centre.y), rp, rp);
@@ -271,12 +282,20 @@ void Canvas::circle(double x, double y, double r, Color c) {
   notify();
 }
 
+void Canvas::pointPixel(double x, double y, long& px, long& py) const {
+  const Px p = toPixel(x, y);
+  px = std::lround(p.x);
+  py = std::lround(p.y);
+}
+
 void Canvas::point(double x, double y, Color c) {
   core::checkFp("drawing");
-  const Px p = toPixel(x, y);
   if (drawWidth_ == 1) {
-    plot(int(std::lround(p.x)), int(std::lround(p.y)), argb(c));
+    long px = 0, py = 0;
+    pointPixel(x, y, px, py);
+    plot(int(px), int(py), argb(c));
   } else {
+    const Px p = toPixel(x, y);
     rasterCircle(p, drawWidth_ / 2.0, argb(c), true, argb(c));
   }
   record({DrawOp::Kind::Point, x, y, 0, 0, c, {}});
@@ -300,6 +319,7 @@ void Canvas::print(std::string_view s, bool newline) {
   const double startX = curX_, startY = curY_;
   {
     core::FpFlagsKeeper keep;
+    overdrawn();
     QPainter painter(&image_);
     painter.setFont(font_);
     painter.setPen(qcolor(foreColor_));
@@ -321,6 +341,75 @@ void Canvas::print(std::string_view s, bool newline) {
   if (keepTexts_) texts_.push_back({startX, startY, std::string(s)});
   record({DrawOp::Kind::Text, startX, startY, 0, 0, foreColor_, std::string(s)});
   notify();
+}
+
+// --- PointTrail ----------------------------------------------------------------------------------
+
+namespace {
+
+// A frame of a run draws a few thousand pixels; beyond this many between two redraws the trail
+// draws all its points again instead.
+constexpr std::size_t kDamageKept = 1 << 16;
+
+}  // namespace
+
+PointTrail::PointTrail(Canvas& canvas) : canvas_(canvas) {
+  damage_.reserve(kDamageKept);
+  canvas_.trails_.push_back(this);
+}
+
+PointTrail::~PointTrail() {
+  auto& t = canvas_.trails_;
+  t.erase(std::remove(t.begin(), t.end(), this), t.end());
+}
+
+bool PointTrail::canCatchUp(int count) const {
+  return valid_ && !canvas_.redrawTrailsWhole && !overflow_ && count >= drawn_ && canKeepLayer() &&
+         canvas_.left_ == left_ && canvas_.top_ == top_ && canvas_.right_ == right_ &&
+         canvas_.bottom_ == bottom_ && canvas_.widthPx() == width_ && canvas_.heightPx() == height_;
+}
+
+bool PointTrail::canKeepLayer() const {
+  // Wider points are discs; the trail follows single pixels only.
+  return canvas_.drawWidth() == 1;
+}
+
+void PointTrail::startLayer() {
+  left_ = canvas_.left_;
+  top_ = canvas_.top_;
+  right_ = canvas_.right_;
+  bottom_ = canvas_.bottom_;
+  width_ = canvas_.widthPx();
+  height_ = canvas_.heightPx();
+  layer_.assign(std::size_t(width_) * std::size_t(height_), 0);
+}
+
+void PointTrail::addToLayer(const TrailPoint& p) {
+  long x = 0, y = 0;
+  canvas_.pointPixel(p.x, p.y, x, y);
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  layer_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = argb(p.color);
+}
+
+void PointTrail::restoreDrawnOver() {
+  bool restored = false;
+  // Restoring is drawing too and adds to the list: only the pixels listed before are visited.
+  const std::size_t n = damage_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint32_t index = damage_[i];
+    const std::uint32_t c = layer_[index];
+    if (c == 0) continue;
+    canvas_.plot(int(index % std::uint32_t(width_)), int(index / std::uint32_t(width_)), c);
+    restored = true;
+  }
+  if (restored) canvas_.notify();
+}
+
+void PointTrail::caughtUp(int count) {
+  damage_.clear();
+  overflow_ = false;
+  drawn_ = count;
+  valid_ = true;
 }
 
 bool Canvas::saveBmp(const std::string& path) const {
