@@ -205,7 +205,8 @@ void CollisionModel::Diffur11() {
 }
 
 // Flattened: the four evaluations and the loops over the twelve components compile into one
-// function, which makes the step about twice as fast as calls between them would.
+// function. While the balls are apart a step is little more than those calls and loops, and
+// flattening halves its time.
 [[gnu::flatten]] void CollisionModel::step() {
   core::rk4Step(P, kStateSize, *this);
 }
