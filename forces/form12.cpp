@@ -6,6 +6,8 @@
 
 #include "app/form1.h"
 #include "app/grids.h"
+#include "forces/analysis.h"
+#include "forces/drawing.h"
 #include "forces/laws.h"
 #include "forces/scenario.h"
 #include "ui/attempt.h"
@@ -15,31 +17,89 @@ namespace forces {
 namespace {
 
 const core::Message kBadInput{"Введите правильно данные", "Vornel"};
+const core::Message kSolveFailed{"Ошибка решения", "Vornel"};
 
 }  // namespace
+
+// The potentials window as the shared run loop sees it.
+class Form12::Run : public core::Experiment {
+ public:
+  explicit Run(Form12& form) : f_(form) {}
+
+  int stateSize() const override { return kStateSize; }
+  void Diffur11() override { f_.loop_.Diffur11(); }
+  void step(core::Program&, int) override { f_.loop_.step(); }
+
+  AfterStep afterStep() override {
+    core::Program& P = f_.P;
+    if (P.forces.TestKind == 0 && !f_.analysis_.rgMarks) return AfterStep::Continue;
+    // The work of the step belongs to the time after it, which the loop sets next by the same
+    // sum.
+    const double T = P.T + P.dt;
+    const StepMarks marks = perStepWork(P, f_.analysis_, T);
+    if (!marks.referenceLine.empty()) drawReference(f_.app.picture(), marks.referenceLine);
+    if (marks.rgMarks > 0) drawRgMarks(f_.app.picture(), P, marks.rgMarks, T);
+    return AfterStep::Continue;
+  }
+
+  void outputCycle() override { f_.outputCycle(); }
+
+  // After the output cycle: NC0 = 0 ends the run; with "+ остановить после NC0 шагов" so does
+  // a model time of NC0 steps of the current size.
+  bool finished() override {
+    const core::Program& P = f_.P;
+    if (P.NC0 == 0) return true;
+    return f_.Check9.checked() && P.T >= P.NC0 * P.dt;
+  }
+
+  bool windowGone() const override { return f_.isClosed(); }
+  core::Message failureMessage() const override { return kSolveFailed; }
+  std::optional<core::Message> noWindowMessage() const override { return kSolveFailed; }
+
+ private:
+  Form12& f_;
+};
+
+Form12::~Form12() = default;
+
+void Form12::makeRun() {
+  run_ = std::make_unique<Run>(*this);
+}
+
+void Form12::runExperiment() {
+  readOptions();
+  core::runLoop(P, app, *run_);
+}
 
 Form12::Form12(ui::App& app)
     : ui::Form(app, "Form12", "Vornel1       Потенциалы и силы         form12  ") {
   setDefaultButton(Command1);
   arrange();
+  makeRun();
 
-  // The equations read these options at every evaluation: the flags follow the controls
-  // however they change (a click, the keyboard, a script, the program itself).
+  // The step reads these options at every evaluation: the flags follow the controls however
+  // they change (a click, the keyboard, a script, the program itself), so the step itself
+  // asks the toolkit nothing.
   for (ui::Pressable* c : std::initializer_list<ui::Pressable*>{
-           &Check7, &Check37, &Check8, &Option1, &Option2, &Option17, &Option18}) {
+           &Check7,   &Check37, &Check8,   &Option1,  &Option2,  &Option3,  &Option17,
+           &Option18, &Check27, &Check1,   &Check22,  &Check17,  &Option26, &Option27,
+           &Check10,  &Option8, &Option13, &Option15, &Option20, &Check6}) {
     QObject::connect(qobject_cast<QAbstractButton*>(c->widget()), &QAbstractButton::toggled, this,
-                     [this] { readMotionFlags(); });
+                     [this] { readOptions(); });
   }
-  readMotionFlags();
+  readOptions();
 
-  Command7.onClick(
-      [this] { ui::attempt(this->app.dialogs, kBadInput, [this] { setInitialData(); }); });
+  Command7.onClick([this] {
+    converted_ = false;
+    ui::attempt(this->app.dialogs, kBadInput, [this] { setInitialData(); });
+  });
+  Command1.onClick([this] { startExperiment(); });
   Command2.onClick([this] { P.StopFlag = 1; });
+  Command3.onClick([this] { continueExperiment(); });
+  Command4.onClick([this] { makeNC0Steps(); });
   Command5.onClick([this] { app::clearAndDrawGrid(this->app.picture(), app::Grid::Mechanics); });
   Command16.onClick([this] { closeForm(); });
 }
-
-Form12::~Form12() = default;
 
 void Form12::arrange() {
   // Tight groups: the window has to fit beside the drawing area on a small screen.
@@ -75,6 +135,7 @@ void Form12::arrange() {
 }
 
 void Form12::load() {
+  converted_ = false;
   P.setSharedConstants();
   P.forces.Xstart.fill(0);
   P.forces.Ystart.fill(0);
@@ -82,13 +143,24 @@ void Form12::load() {
   ui::attempt(app.dialogs, kBadInput, [this] { setInitialData(); });
 }
 
-void Form12::readMotionFlags() {
+void Form12::readOptions() {
   motion_.massFromSpeed = Check7.checked();
   motion_.charges = Check37.checked();
   motion_.body3 = Check8.checked();
   motion_.newton = Option1.checked();
   motion_.newtonDX2 = Option2.checked();
   motion_.sphere = Option18.checked();
+  loopFlags_.timeDilation = Check27.checked();
+  loopFlags_.newtonDX2 = Option2.checked();
+  loopFlags_.lienard = Option3.checked();
+  loopFlags_.withA = Check1.checked();
+  loopFlags_.meanA = Check22.checked();
+  loopFlags_.retardedA = Check17.checked();
+  analysis_.aboutCentreOfMass = Option26.checked();
+  analysis_.newReference = Check10.checked();
+  analysis_.pulsar = Option8.checked();
+  analysis_.mercury = Option13.checked();
+  analysis_.rgMarks = Check6.checked();
 }
 
 void Form12::readLaw() {
@@ -183,14 +255,17 @@ void Form12::setInitialData() {
 
   measureBodies(P);
 
-  if (Check26.checked()) {
-    // The scale of lengths follows the radius of the orbit; without the circular set-up that
-    // radius is the one typed for it, not whatever an earlier set-up left.
-    if (!Check12.checked()) S.R2 = Text27.value();
-    core::checkFp("conversion");
-    ui::Canvas& pic = app.picture();
-    for (const PrintedLine& line : convertToReal(P)) pic.text(line.x, line.y, line.text);
-  }
+  // The scale of lengths follows the radius of the orbit; without the circular set-up that
+  // radius is the one typed for it, not whatever an earlier set-up left.
+  if (Check26.checked()) convertModel(!Check12.checked());
+}
+
+void Form12::convertModel(bool radiusFromBox) {
+  if (radiusFromBox) P.forces.R2 = Text27.value();
+  core::checkFp("conversion");
+  ui::Canvas& pic = app.picture();
+  for (const PrintedLine& line : convertToReal(P)) pic.text(line.x, line.y, line.text);
+  converted_ = true;
 }
 
 }  // namespace forces

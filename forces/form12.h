@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "doppler/panel.h"
+#include "forces/analysis.h"
+#include "forces/drawing.h"
+#include "forces/loop.h"
 #include "forces/motion.h"
+#include "forces/observation.h"
 #include "ui/app.h"
 #include "ui/form.h"
 #include "ui/scroll_panel.h"
@@ -249,12 +253,39 @@ class Form12 : public ui::Form {
   ui::CheckBox Check18{extras_, "Check18", "+ A ", ui::Cell{5, 2}};
 
  private:
+  class Run;
+
+  void makeRun();
   void arrange();
-  void setInitialData();
+  // The options the step reads, kept in step with their controls.
+  void readOptions();
   void readLaw();
-  void readMotionFlags();
+  void setInitialData();
+  // Converts the model to real values and prints the conversion's lines; R2 is read from its
+  // box unless the circular set-up has just set it.
+  void convertModel(bool radiusFromBox);
+
+  // --- Running ----------------------------------------------------------------------------------
+  void startExperiment();
+  void readModel();
+  void readRunInputs();
+  bool prepareStart();
+  void continueExperiment();
+  void makeNC0Steps();
+  void runExperiment();
+  void outputCycle();
+  void showResults();
+  ObservationOptions observationOptions() const;
+  DrawOptions drawOptions() const;
 
   MotionFlags motion_;
+  LoopFlags loopFlags_;
+  AnalysisOptions analysis_;
+  Loop loop_{P, motion_, loopFlags_};
+  std::unique_ptr<Run> run_;
+  // The model holds the conversion to real values of the last "Задать исходные данные", which
+  // a start with "+ преобразовать данные ..." runs as it stands.
+  bool converted_ = false;
 };
 
 }  // namespace forces
