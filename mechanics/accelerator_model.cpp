@@ -1,0 +1,175 @@
+#include "mechanics/accelerator_model.h"
+
+#include <cmath>
+
+#include "core/failure.h"
+#include "core/numtext.h"
+
+namespace mechanics {
+
+void AcceleratorModel::setEnergyInJoules() {
+  EuJ = 1e6 * (Eu * P.ElementaryCharge);
+  core::checkFp("energy of the accelerator");
+}
+
+void AcceleratorModel::setForce() {
+  F0 = EuJ / Lu;
+  core::checkFp("force");
+}
+
+void AcceleratorModel::start() {
+  m = m0;
+  P.T = 0;
+  W = 0;
+  P.Z(1) = P.X(1);
+  P.Z(2) = P.Y(1);
+  P.Z(3) = 0;
+  P.Z(4) = P.VX(1);
+  P.Z(5) = P.VY(1);
+  P.Z(6) = 0;
+  Sm = 0;
+  Xprev = P.X(1);
+  Vprev = P.VX(1);
+
+  const double V = P.VX(1);
+  E0k = V * V * m0 / 2;
+  // At V = Vs the root is 0 and beyond it the root of a negative number: both fail here.
+  E0r = m0 * P.Vs2 * (1 / std::sqrt(1 - V * V / P.Vs2) - 1);
+  core::checkFp("initial energy");
+}
+
+double AcceleratorModel::forceFactor(double V) const {
+  switch (options.force) {
+    case ForceFactor::None:
+      return 1;
+    case ForceFactor::Linear:
+      return 1 - V / P.Vs;
+    case ForceFactor::Square: {
+      const double q = 1 - V / P.Vs;
+      return q * q;
+    }
+  }
+  return 1;
+}
+
+double AcceleratorModel::mass(double V) const {
+  switch (options.mass) {
+    case RelativisticMass::None:
+      return m0;
+    case RelativisticMass::Longitudinal:
+      return m0 / std::pow(1 - V * V / P.Vs2, 1.5);
+    case RelativisticMass::Transverse:
+      return m0 / std::sqrt(1 - V * V / P.Vs2);
+  }
+  return m0;
+}
+
+double AcceleratorModel::momentumSlope(double V) const {
+  const double b = V / P.Vs;
+  const double b2 = b * b;
+  const double g = 1 - b2;
+  switch (options.mass) {
+    case RelativisticMass::None:
+      return 1;
+    case RelativisticMass::Longitudinal:
+      if (options.maple) return 3 * b2 / std::pow(g, 2.5) + 1 / std::pow(g, 1.5);
+      return (b2 + b2 + 1) / std::pow(g, 2.5);
+    case RelativisticMass::Transverse:
+      if (options.maple) {
+        return (std::sqrt(g) * V * V + std::pow(g, 1.5) * P.Vs2) / (g * g * P.Vs2);
+      }
+      return 1 / std::pow(g, 1.5);
+  }
+  return 1;
+}
+
+void AcceleratorModel::Diffur11() {
+  const double V = P.Z(4);
+  const double force = forceFactor(V) * F0;
+  P.DZ(1) = P.Z(4);
+  P.DZ(2) = P.Z(5);
+  P.DZ(3) = 0;
+  P.DZ(5) = 0;  // nothing pushes along y
+  P.DZ(6) = 0;
+  if (options.law == SecondLaw::Euler || options.mass == RelativisticMass::None) {
+    P.DZ(4) = force / mass(V);
+  } else {
+    P.DZ(4) = force / momentumSlope(V) / m0;
+  }
+}
+
+bool AcceleratorModel::afterStep() {
+  P.X(1) = P.Z(1);
+  P.Y(1) = P.Z(2);
+  P.VX(1) = P.Z(4);
+  P.VY(1) = P.Z(5);
+  const double X = P.X(1), V = P.VX(1);
+
+  F = forceFactor(V) * F0;
+  W = F * V * P.dt + W;
+  core::checkFp("work");
+
+  m = mass(V);
+  massRatio = core::checkedValue(cut(m / m0), "m/m0");
+  massRatioSet = true;
+
+  msr = m;
+  switch (options.mean) {
+    case MeanMass::None:
+      break;
+    case MeanMass::Time:
+      Sm = m * P.dt + Sm;
+      msr = Sm / (P.T + P.dt);
+      break;
+    case MeanMass::Path:
+      Sm = (X - Xprev) * m + Sm;
+      msr = Sm / X;
+      break;
+    case MeanMass::Speed:
+      Sm = (V - Vprev) * m + Sm;
+      msr = Sm / V;
+      break;
+  }
+  meanMassRatio = core::checkedValue(cut(msr / m0), "msr/m0");
+  meanMassRatioSet = true;
+
+  Xprev = X;
+  Vprev = V;
+  return X > Lu;
+}
+
+double AcceleratorModel::kineticGain() const {
+  const double V = P.VX(1);
+  return V * V * m0 / 2 - E0k;
+}
+
+double AcceleratorModel::massGain() const {
+  return (msr - m0) * P.Vs2 - E0r;
+}
+
+double AcceleratorModel::energy(EnergyMeasure measure) const {
+  const double V = P.VX(1);
+  switch (measure) {
+    case EnergyMeasure::Kinetic:
+      return V * V * msr / 2;
+    case EnergyMeasure::MassGrowth:
+      return (msr - m0) * P.Vs2;
+    case EnergyMeasure::Work:
+      return E0k + W;
+  }
+  return 0;
+}
+
+double AcceleratorModel::MeV(double joules) const {
+  return core::cutTo(joules / P.ElementaryCharge, 1) / 1e6;
+}
+
+double AcceleratorModel::cut(double v) const {
+  return core::cutTo(v, P.RoundFactor);
+}
+
+double AcceleratorModel::efficiency(EnergyMeasure measure) const {
+  return cut(100 * (energy(measure) - energyReference(measure)) / EuJ);
+}
+
+}  // namespace mechanics
