@@ -16,7 +16,7 @@ TEST_F(DriverTest, RefusesWhatItCannotCarryOut) {
       "set Form1.Command6 x",   // not a text box
       "check Form1.Text19 on",  // not a check box
       "answer maybe",          "stop-after 0", "stop-after x",
-      "click Form1.Command2",  // a launcher whose window this build does not have
+      "click Form1.Command17",  // a launcher whose window this build does not have
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);
