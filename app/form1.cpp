@@ -5,6 +5,8 @@
 
 namespace app {
 
+const char* const Form1::kNotBuiltYet = "Это окно в этой версии программы еще не готово";
+
 Form1::Form1(ui::App& app)
     : ui::Form(app, "Form1", "Vornel1        form1        Принципы относительности   ") {
   // The documented 11820 x 6525 is the outer size with the title bar; the client area is made
@@ -42,8 +44,9 @@ void Form1::load() {
 }
 
 void Form1::launcher(ui::Button& button, const char* formName) {
-  // Windows this build does not have yet stay visible but cannot be pressed.
+  // Windows this build does not have yet stay visible but cannot be pressed, and say why.
   button.setEnabled(app.canOpen(formName));
+  if (!app.canOpen(formName)) button.setToolTip(kNotBuiltYet);
   button.onClick([this, formName] { this->app.open(formName); });
 }
 

@@ -31,7 +31,9 @@ bool haveDisplay() {
 }
 
 int runScript(int argc, char** argv, const std::string& file) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The screen-less platform, with its options when they are given (a screen of another size
+  // or pixel ratio, to look at the windows as they would open there).
+  if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) qputenv("QT_QPA_PLATFORM", "offscreen");
   app::quietPlatformNotes();
   QApplication qt(argc, argv);
   app::applyLook(qt);

@@ -7,8 +7,16 @@
 namespace app {
 
 void applyLook(QApplication& qt) {
+  // A narrow face keeps the crowded windows within a laptop screen; its size is the one the
+  // desktop gives its own font, so the interface reads as large as the user made everything
+  // else.
+  const QFont desktop = qt.font();
   QFont font(QStringLiteral("DejaVu Sans Condensed"));
-  font.setPixelSize(11);
+  if (desktop.pixelSize() > 0) {
+    font.setPixelSize(desktop.pixelSize());
+  } else {
+    font.setPointSizeF(desktop.pointSizeF());
+  }
   qt.setFont(font);
   qt.setQuitOnLastWindowClosed(false);
 }

@@ -4,8 +4,8 @@
 
 namespace app {
 
-// The look every window shares: the toolkit's plain style and a small sans-serif font with
-// Cyrillic letters, so that the documented control positions hold their captions.
+// The look every window shares: a narrow sans-serif font with Cyrillic letters at the size of
+// the desktop's font.
 void applyLook(QApplication& qt);
 
 // Keeps the toolkit's harmless notes about the platform (no runtime folder, no size hints on the

@@ -7,11 +7,17 @@
 
 namespace core {
 
-// A message box: its text and its title.
+// What a message box tells: that something failed, advice the user should act on, or a Yes/No
+// question. The box shows the icon of its kind.
+enum class MessageKind { Error, Warning, Question };
+
+// A message box: its text and its title, and its kind.
 struct Message {
   std::string text;
   std::string title;
-  bool operator==(const Message&) const = default;
+  MessageKind kind = MessageKind::Error;
+  // The same words under the same title are the same message; the icon is checked on its own.
+  bool operator==(const Message& o) const { return text == o.text && title == o.title; }
 };
 
 // The one failure of the program. Whatever goes wrong while a handler reads its boxes or

@@ -128,6 +128,7 @@ Form11::Form11(ui::App& app)
     : ui::Form(app, "Form11",
                "Vornel1    form11   Преобразования Галилея и Лоренца для расчета эффекта Доплера") {
   Command1.onClick([this] { calculate(); });
+  setDefaultButton(Command1);
   Command4.onClick([this] { this->app.open("Form7"); });
   Command3.onClick([this] { clearPicture(); });
   Command2.onClick([this] { closeForm(); });

@@ -29,17 +29,26 @@ class Form11 : public ui::Form {
 
  public:
   // --- The data, in the absolute frame: receiver above, source below -------------------------
-  ui::TextBox Text22{data_, "Text22", "6", ui::Cell{0, 0}, "X1aso"};
-  ui::TextBox Text24{data_, "Text24", "6", ui::Cell{0, 2}, "Y1aso"};
-  ui::TextBox Text14{data_, "Text14", "16", ui::Cell{0, 4}, "VX1aso"};
-  ui::TextBox Text18{data_, "Text18", "0", ui::Cell{0, 6}, "VY1aso"};
-  ui::TextBox Text23{data_, "Text23", "1", ui::Cell{1, 0}, "X2aso"};
-  ui::TextBox Text25{data_, "Text25", "1", ui::Cell{1, 2}, "Y2aso"};
-  ui::TextBox Text15{data_, "Text15", "12", ui::Cell{1, 4}, "VX2aso"};
-  ui::TextBox Text19{data_, "Text19", "0", ui::Cell{1, 6}, "VY2aso"};
+  ui::TextBox Text22{data_,          "Text22", "6",
+                     ui::Cell{0, 0}, "X1aso",  "X1aso — координата x приемника (тела 1) в АСО, м"};
+  ui::TextBox Text24{data_,          "Text24", "6",
+                     ui::Cell{0, 2}, "Y1aso",  "Y1aso — координата y приемника (тела 1) в АСО, м"};
+  ui::TextBox Text14{data_,          "Text14", "16",
+                     ui::Cell{0, 4}, "VX1aso", "VX1aso — скорость приемника по оси x в АСО, м/с"};
+  ui::TextBox Text18{data_,          "Text18", "0",
+                     ui::Cell{0, 6}, "VY1aso", "VY1aso — скорость приемника по оси y в АСО, м/с"};
+  ui::TextBox Text23{data_,          "Text23", "1",
+                     ui::Cell{1, 0}, "X2aso",  "X2aso — координата x источника (тела 2) в АСО, м"};
+  ui::TextBox Text25{data_,          "Text25", "1",
+                     ui::Cell{1, 2}, "Y2aso",  "Y2aso — координата y источника (тела 2) в АСО, м"};
+  ui::TextBox Text15{data_,          "Text15", "12",
+                     ui::Cell{1, 4}, "VX2aso", "VX2aso — скорость источника по оси x в АСО, м/с"};
+  ui::TextBox Text19{data_,          "Text19", "0",
+                     ui::Cell{1, 6}, "VY2aso", "VY2aso — скорость источника по оси y в АСО, м/с"};
   ui::Button Command1{data_, "Command1", "Выполнить расчет для VXiso=", ui::Cell{2, 0, 1, 3}};
-  ui::TextBox Text3{data_, "Text3", "0", ui::Cell{2, 3}};
-  ui::TextBox Text65{data_, "Text65", "0", ui::Cell{2, 4}, "и T="};
+  ui::TextBox Text3{data_,          "Text3", "0",
+                    ui::Cell{2, 3}, {},      "VXiso — скорость ИСО по оси x относительно АСО, м/с"};
+  ui::TextBox Text65{data_, "Text65", "0", ui::Cell{2, 4}, "и T=", "taso — время данных в АСО, с"};
 
   ui::Button Command4{buttons_, "Command4", "Расчетная схема", ui::Cell{0, 0}};
   ui::Button Command3{buttons_, "Command3", "Очистить рисунок", ui::Cell{1, 0}};
@@ -57,7 +66,7 @@ class Form11 : public ui::Form {
   ui::OptionButton Option3{Frame1, "Option3", "в АСО", ui::Cell{0, 0, 1, 2}};
   ui::OptionButton Option5{Frame1, "Option5", "в ИСО", ui::Cell{1, 0, 1, 2}, true};
   ui::OptionButton Option6{Frame1, "Option6", "не учитывать", ui::Cell{2, 0, 1, 2}};
-  ui::TextBox Text37{Frame1, "Text37", "", ui::Cell{3, 0}, "T2iso"};
+  ui::ResultBox Text37{Frame1, "Text37", "", ui::Cell{3, 0}, "T2iso"};
 
   ui::Frame Frame2{options_, "Frame2",
                    "для СТО согласовать в ИСО при t1aso=t2aso координаты по времени ",
@@ -66,56 +75,56 @@ class Form11 : public ui::Form {
   ui::OptionButton Option8{Frame2, "Option8", "приемника", ui::Cell{1, 0}, true};
   ui::OptionButton Option11{Frame2, "Option11", "начала координат", ui::Cell{2, 0}};
   ui::OptionButton Option12{Frame2, "Option12", "не делать", ui::Cell{3, 0}};
-  ui::TextBox Text8{Frame2, "Text8", "", ui::Cell{0, 1}, "X1t"};
-  ui::TextBox Text35{Frame2, "Text35", "", ui::Cell{0, 3}, "X2t"};
-  ui::TextBox Text46{Frame2, "Text46", "", ui::Cell{1, 1}, "Y1iso"};
-  ui::TextBox Text44{Frame2, "Text44", "", ui::Cell{1, 3}, "Y2iso"};
-  ui::TextBox Text38{Frame2, "Text38", "", ui::Cell{2, 1}, "T1iso"};
-  ui::TextBox Text39{Frame2, "Text39", "", ui::Cell{2, 3}, "T2iso"};
+  ui::ResultBox Text8{Frame2, "Text8", "", ui::Cell{0, 1}, "X1t"};
+  ui::ResultBox Text35{Frame2, "Text35", "", ui::Cell{0, 3}, "X2t"};
+  ui::ResultBox Text46{Frame2, "Text46", "", ui::Cell{1, 1}, "Y1iso"};
+  ui::ResultBox Text44{Frame2, "Text44", "", ui::Cell{1, 3}, "Y2iso"};
+  ui::ResultBox Text38{Frame2, "Text38", "", ui::Cell{2, 1}, "T1iso"};
+  ui::ResultBox Text39{Frame2, "Text39", "", ui::Cell{2, 3}, "T2iso"};
 
   // --- Retardation of the source -----------------------------------------------------------
-  ui::TextBox Text32{retarded_, "Text32", "", ui::Cell{0, 0}, "dT"};
-  ui::TextBox Text33{retarded_, "Text33", "", ui::Cell{0, 2}, "X2= X2z + VX2*dT"};
-  ui::TextBox Text36{retarded_, "Text36", "", ui::Cell{0, 4}, "Y2= Y2z + VY2*dT"};
+  ui::ResultBox Text32{retarded_, "Text32", "", ui::Cell{0, 0}, "dT"};
+  ui::ResultBox Text33{retarded_, "Text33", "", ui::Cell{0, 2}, "X2= X2z + VX2*dT"};
+  ui::ResultBox Text36{retarded_, "Text36", "", ui::Cell{0, 4}, "Y2= Y2z + VY2*dT"};
 
   // --- The moving-frame state, speeds and angles against the line of sight -----------------
-  ui::TextBox Text26{state_, "Text26", "", ui::Cell{0, 0}, "X1iso"};
-  ui::TextBox Text28{state_, "Text28", "", ui::Cell{0, 2}, "Y1iso"};
-  ui::TextBox Text16{state_, "Text16", "", ui::Cell{0, 4}, "VX1iso"};
-  ui::TextBox Text20{state_, "Text20", "", ui::Cell{0, 6}, "VY1iso"};
-  ui::TextBox Text27{state_, "Text27", "", ui::Cell{1, 0}, "X2iso"};
-  ui::TextBox Text29{state_, "Text29", "", ui::Cell{1, 2}, "Y2iso"};
-  ui::TextBox Text17{state_, "Text17", "", ui::Cell{1, 4}, "VX2iso"};
-  ui::TextBox Text21{state_, "Text21", "", ui::Cell{1, 6}, "VY2iso"};
-  ui::TextBox Text1{state_, "Text1", "", ui::Cell{2, 0}, "V1aso"};
-  ui::TextBox Text9{state_, "Text9", "", ui::Cell{2, 2}, "Q1aso"};
-  ui::TextBox Text4{state_, "Text4", "", ui::Cell{2, 4}, "V1iso"};
-  ui::TextBox Text11{state_, "Text11", "", ui::Cell{2, 6}, "Q1iso"};
-  ui::TextBox Text2{state_, "Text2", "", ui::Cell{3, 0}, "V2aso"};
-  ui::TextBox Text10{state_, "Text10", "", ui::Cell{3, 2}, "Q2aso"};
-  ui::TextBox Text5{state_, "Text5", "", ui::Cell{3, 4}, "V2iso"};
-  ui::TextBox Text12{state_, "Text12", "", ui::Cell{3, 6}, "Q2iso"};
+  ui::ResultBox Text26{state_, "Text26", "", ui::Cell{0, 0}, "X1iso"};
+  ui::ResultBox Text28{state_, "Text28", "", ui::Cell{0, 2}, "Y1iso"};
+  ui::ResultBox Text16{state_, "Text16", "", ui::Cell{0, 4}, "VX1iso"};
+  ui::ResultBox Text20{state_, "Text20", "", ui::Cell{0, 6}, "VY1iso"};
+  ui::ResultBox Text27{state_, "Text27", "", ui::Cell{1, 0}, "X2iso"};
+  ui::ResultBox Text29{state_, "Text29", "", ui::Cell{1, 2}, "Y2iso"};
+  ui::ResultBox Text17{state_, "Text17", "", ui::Cell{1, 4}, "VX2iso"};
+  ui::ResultBox Text21{state_, "Text21", "", ui::Cell{1, 6}, "VY2iso"};
+  ui::ResultBox Text1{state_, "Text1", "", ui::Cell{2, 0}, "V1aso"};
+  ui::ResultBox Text9{state_, "Text9", "", ui::Cell{2, 2}, "Q1aso"};
+  ui::ResultBox Text4{state_, "Text4", "", ui::Cell{2, 4}, "V1iso"};
+  ui::ResultBox Text11{state_, "Text11", "", ui::Cell{2, 6}, "Q1iso"};
+  ui::ResultBox Text2{state_, "Text2", "", ui::Cell{3, 0}, "V2aso"};
+  ui::ResultBox Text10{state_, "Text10", "", ui::Cell{3, 2}, "Q2aso"};
+  ui::ResultBox Text5{state_, "Text5", "", ui::Cell{3, 4}, "V2iso"};
+  ui::ResultBox Text12{state_, "Text12", "", ui::Cell{3, 6}, "Q2iso"};
 
   // --- Line of sight, relative velocity and the Doppler ratio --------------------------------
-  ui::TextBox Text30{sight_, "Text30", "", ui::Cell{0, 0}, "угол луча зрения Q3aso"};
-  ui::TextBox Text31{sight_, "Text31", "", ui::Cell{1, 0}, "угол луча зрения Q3iso"};
-  ui::TextBox Text58{sight_, "Text58", "", ui::Cell{1, 2}};
-  ui::TextBox Text57{sight_, "Text57", "", ui::Cell{2, 0}, "Vs(Q3)"};
-  ui::TextBox Text13{sight_, "Text13", "", ui::Cell{0, 3}, "Q12iso"};
-  ui::TextBox Text34{sight_, "Text34", "", ui::Cell{1, 3}, "V12iso"};
-  ui::TextBox Text7{sight_, "Text7", "", ui::Cell{0, 5}, "v= v0 *"};
-  ui::TextBox Text6{sight_, "Text6", "", ui::Cell{1, 5}, "sqrt="};
+  ui::ResultBox Text30{sight_, "Text30", "", ui::Cell{0, 0}, "угол луча зрения Q3aso"};
+  ui::ResultBox Text31{sight_, "Text31", "", ui::Cell{1, 0}, "угол луча зрения Q3iso"};
+  ui::ResultBox Text58{sight_, "Text58", "", ui::Cell{1, 2}};
+  ui::ResultBox Text57{sight_, "Text57", "", ui::Cell{2, 0}, "Vs(Q3)"};
+  ui::ResultBox Text13{sight_, "Text13", "", ui::Cell{0, 3}, "Q12iso"};
+  ui::ResultBox Text34{sight_, "Text34", "", ui::Cell{1, 3}, "V12iso"};
+  ui::ResultBox Text7{sight_, "Text7", "", ui::Cell{0, 5}, "v= v0 *"};
+  ui::ResultBox Text6{sight_, "Text6", "", ui::Cell{1, 5}, "sqrt="};
 
   // --- The Lorentz transform of the two events ---------------------------------------------
-  ui::TextBox Text40{lorentz_, "Text40", "", ui::Cell{0, 0},
-                     "t1iso= (taso - VXiso * X1aso / Vs^2 ) / sqrt(1- VXiso^2/ Vs^2)="};
-  ui::TextBox Text41{lorentz_, "Text41", "", ui::Cell{1, 0},
-                     "t2iso= (taso - VXiso * X2aso / Vs^2 ) / sqrt(1- VXiso^2/ Vs^2)="};
-  ui::TextBox Text42{lorentz_, "Text42", "", ui::Cell{2, 0}, "dt= t1iso - t2iso"};
-  ui::TextBox Text45{lorentz_, "Text45", "", ui::Cell{0, 2},
-                     "X1iso= X1aso  / sqrt(1- VXiso^2/ Vs^2)="};
-  ui::TextBox Text43{lorentz_, "Text43", "", ui::Cell{1, 2},
-                     "X2iso= X2aso  / sqrt(1- VXiso^2/ Vs^2)="};
+  ui::ResultBox Text40{lorentz_, "Text40", "", ui::Cell{0, 0},
+                       "t1iso= (taso - VXiso * X1aso / Vs^2 ) / sqrt(1- VXiso^2/ Vs^2)="};
+  ui::ResultBox Text41{lorentz_, "Text41", "", ui::Cell{1, 0},
+                       "t2iso= (taso - VXiso * X2aso / Vs^2 ) / sqrt(1- VXiso^2/ Vs^2)="};
+  ui::ResultBox Text42{lorentz_, "Text42", "", ui::Cell{2, 0}, "dt= t1iso - t2iso"};
+  ui::ResultBox Text45{lorentz_, "Text45", "", ui::Cell{0, 2},
+                       "X1iso= X1aso  / sqrt(1- VXiso^2/ Vs^2)="};
+  ui::ResultBox Text43{lorentz_, "Text43", "", ui::Cell{1, 2},
+                       "X2iso= X2aso  / sqrt(1- VXiso^2/ Vs^2)="};
 
  private:
   void calculate();

@@ -13,8 +13,8 @@ namespace {
 
 const core::Message kBadInput{"Введите правильно данные", "Vornel1"};
 const core::Message kStepFailed{"Ошибка решения уравнений", "Vornel1"};
-const core::Message kStoreFull{"Увеличьте NC0 (не хватает массива для точек траектории)",
-                               "Vornel1"};
+const core::Message kStoreFull{"Увеличьте NC0 (не хватает массива для точек траектории)", "Vornel1",
+                               core::MessageKind::Warning};
 // Plots fail mostly when the chosen scales put a point far off the drawing.
 const core::Message kPlotFailed{
     "                Несовместимость параметров\r\n"
@@ -88,6 +88,7 @@ Form13::Form13(ui::App& app)
   readOptions();
 
   Command1.onClick([this] { startExperiment(); });
+  setDefaultButton(Command1);
   Command2.onClick([this] { P.StopFlag = 1; });
   Command3.onClick([this] { continueExperiment(); });
   Command10.onClick([this] { makeNC0Steps(); });

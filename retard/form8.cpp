@@ -19,6 +19,7 @@ constexpr ui::Color kAfter = ui::RGB(0, 0, 250);
 Form8::Form8(ui::App& app)
     : ui::Form(app, "Form8", "Vornel1     form8    Функции запаздывания сигнала или потенциала") {
   Command13.onClick([this] { calculate(); });
+  setDefaultButton(Command13);
   Command5.onClick([this] { clearPicture(); });
   Command16.onClick([this] { closeForm(); });
 }

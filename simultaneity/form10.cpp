@@ -45,6 +45,7 @@ Form10::Form10(ui::App& app)
   addRightCaption(*this, "(X2-Xn2) - (X1-Xn1) =", ui::Cell{6, 4, 1, 3});
 
   Command13.onClick([this] { calculate(); });
+  setDefaultButton(Command13);
   Command1.onClick([this] { match(); });
   Command5.onClick([this] { clearPicture(); });
   Command16.onClick([this] { closeForm(); });

@@ -1,12 +1,15 @@
 #include "ui/app.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <stdexcept>
 
 #include "ui/form.h"
+#include "ui/placement.h"
 
 namespace ui {
 
@@ -24,9 +27,13 @@ int formNumber(const std::string& name) {
 }  // namespace
 
 App::App(core::Program& program, Dialogs& dialogs)
-    : program(program), dialogs(dialogs), picture_(kPictureWidth, kPictureHeight, kWhite) {}
+    : program(program), dialogs(dialogs), picture_(kPictureWidth, kPictureHeight, kWhite) {
+  // A message box opens over the window whose handler shows it.
+  dialogs.owner = [this]() -> QWidget* { return handlingForm(); };
+}
 
 App::~App() {
+  dialogs.owner = nullptr;
   for (auto& f : closing_) f.reset();
   for (auto& [name, f] : open_) f.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -57,33 +64,60 @@ Form& App::open(const std::string& name) {
   }
   Form& form = *made;
   open_[name] = std::move(made);
+  form.arrange();
   form.handle([&form] { form.load(); });
   if (!form.isClosed() && showWindows) {
     core::FpFlagsKeeper keep;
-    placeBelowMainWindow(form);
+    place(form);
     form.show();
   }
   return form;
 }
 
-void App::placeBelowMainWindow(Form& form) const {
-  // Windows without a documented place open under the main window, so that the drawing area
-  // they draw on stays in view; beside it when there is no room below, and as low as the
-  // screen allows when there is no room at all.
+void App::place(Form& form) const {
   const Form* main = find("Form1");
-  if (form.hasDocumentedPlace() || main == nullptr || main == &form) return;
-  const QRect frame = main->frameGeometry();
-  form.adjustSize();
-  const QSize size = form.size();
-  const QScreen* screen = main->screen();
-  const QRect room = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 4096, 4096);
-  if (frame.bottom() + 8 + size.height() <= room.bottom()) {
-    form.move(frame.left(), frame.bottom() + 8);
-  } else if (frame.right() + 8 + size.width() <= room.right()) {
-    form.move(frame.right() + 8, frame.top());
-  } else {
-    form.move(frame.left(), std::max(room.top(), room.bottom() - size.height() - 32));
+  const bool mainShown = main != nullptr && main != &form && main->isVisible();
+  const QScreen* screen = mainShown ? main->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+
+  PlacementRoom room;
+  room.screen = screen->availableGeometry();
+  if (mainShown) {
+    // A new window gets the frame the window system gave the main window.
+    const QRect outer = main->frameGeometry(), inner = main->geometry();
+    room.frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    room.mainWindow = outer;
+    if (const Control* pic = main->find("Picture1")) {
+      room.keepInView = QRect(pic->widget()->mapToGlobal(QPoint(0, 0)), pic->widget()->size());
+    }
   }
+  for (const auto& [name, other] : open_) {
+    if (other.get() != &form && other.get() != main && other->isVisible()) {
+      room.others.push_back(other->frameGeometry());
+    }
+  }
+
+  if (form.hasDocumentedPlace()) {
+    // Its documented place, moved only as far as it takes to be wholly on the screen.
+    const QSize outer = form.size().grownBy(room.frame);
+    form.move(keepOnScreen(room.screen, form.pos(), outer));
+    return;
+  }
+  // Not the toolkit's default size, which is capped well below the screen's: what the
+  // window's contents ask for.
+  QSize natural = form.sizeHint();
+  if (!natural.isValid()) natural = form.size();
+  Placement p = placeWindow(room, natural);
+  if (p.size != natural) {
+    // The window scrolls: the scroll bars take room of their own, where the screen has it.
+    const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &form);
+    natural += QSize(p.size.height() < natural.height() ? bar : 0,
+                     p.size.width() < natural.width() ? bar : 0);
+    p = placeWindow(room, natural);
+  }
+  form.resize(p.size);
+  form.move(p.framePos);
 }
 
 Form* App::find(const std::string& name) const {

@@ -66,15 +66,20 @@ class App : public core::RunHost {
   // Called at every yield of a run, before the events are processed (tests act "during" a run).
   std::function<void()> onYield;
 
+  // The window whose handler runs now (the innermost one), or null.
+  Form* handlingForm() const { return handling_.empty() ? nullptr : handling_.back(); }
+
  private:
   friend class Form;
   void reap(Form& form);
-  void placeBelowMainWindow(Form& form) const;
+  // Sizes and places a window that is about to be shown.
+  void place(Form& form) const;
 
   Canvas picture_;
   std::map<std::string, Factory> factories_;
   std::map<std::string, std::unique_ptr<Form>> open_;
   std::vector<std::unique_ptr<Form>> closing_;
+  std::vector<Form*> handling_;
 
   int pendingStopAfter_ = 0;
   int activeStopAfter_ = 0;

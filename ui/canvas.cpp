@@ -5,6 +5,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/failure.h"
 
@@ -66,6 +67,18 @@ std::vector<std::string_view> splitLines(std::string_view s) {
   return lines;
 }
 
+// The sharper copy draws through the centre of the image pixel a figure lands on, at the
+// unrounded position, so its lines and curves fall between the image's pixels.
+QPointF centre(double x, double y) {
+  return {x + 0.5, y + 0.5};
+}
+
+QPen sharpPen(Color c, double width) {
+  QPen pen(qcolor(c));
+  pen.setWidthF(width);
+  return pen;
+}
+
 }  // namespace
 
 Canvas::Canvas(int widthPx, int heightPx, Color background)
@@ -78,6 +91,42 @@ Canvas::Canvas(int widthPx, int heightPx, Color background)
   bottom_ = heightPx * 15.0;
   font_.setFamily(QStringLiteral("DejaVu Sans"));
   font_.setPixelSize(11);
+}
+
+void Canvas::setDisplayRatio(double ratio) {
+  if (!(ratio > 1)) ratio = 1;
+  if (ratio == ratio_) return;
+  core::FpFlagsKeeper keep;
+  ratio_ = ratio;
+  if (ratio_ == 1) {
+    sharp_ = QImage();
+    return;
+  }
+  sharp_ = image_.scaled(int(std::lround(image_.width() * ratio_)),
+                         int(std::lround(image_.height() * ratio_)), Qt::IgnoreAspectRatio,
+                         Qt::FastTransformation);
+  sharp_.setDevicePixelRatio(ratio_);
+}
+
+// Points come by the thousand (trajectories): their device pixels are set directly, those
+// whose centres lie in the square of one image pixel at the point.
+void Canvas::sharpPoint(Px p, std::uint32_t c) {
+  if (ratio_ <= 1) return;
+  const auto first = [&](double v) { return long(std::ceil(v * ratio_ - 0.5)); };
+  const long x0 = std::max(0L, first(p.x)), x1 = std::min(long(sharp_.width()), first(p.x + 1));
+  const long y0 = std::max(0L, first(p.y)), y1 = std::min(long(sharp_.height()), first(p.y + 1));
+  for (long y = y0; y < y1; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(sharp_.scanLine(int(y)));
+    for (long x = x0; x < x1; ++x) row[x] = c;
+  }
+}
+
+template <class Draw>
+void Canvas::drawSharp(Draw&& draw) {
+  if (ratio_ <= 1) return;
+  core::FpFlagsKeeper keep;
+  QPainter painter(&sharp_);
+  draw(painter);
 }
 
 void Canvas::setScale(double left, double top, double right, double bottom) {
@@ -137,6 +186,10 @@ void Canvas::plot(int x, int y, std::uint32_t c) {
 void Canvas::clear() {
   core::checkFp("drawing");
   image_.fill(qcolor(background_));
+  if (ratio_ > 1) {
+    core::FpFlagsKeeper keep;
+    sharp_.fill(qcolor(background_));
+  }
   curX_ = 0;
   curY_ = 0;
   texts_.clear();
@@ -172,10 +225,15 @@ void Canvas::wideLine(Px a, Px b, Color c) {
   const double m = drawWidth_;
   double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
   if (!clipSegment(x1, y1, x2, y2, -m, -m, image_.width() + m, image_.height() + m)) return;
+  const QPen pen(qcolor(c), drawWidth_, Qt::SolidLine, Qt::RoundCap);
+  const QLineF segment(std::round(x1), std::round(y1), std::round(x2), std::round(y2));
   QPainter painter(&image_);
-  painter.setPen(QPen(qcolor(c), drawWidth_, Qt::SolidLine, Qt::RoundCap));
-  painter.drawLine(QPointF(std::round(x1), std::round(y1)),
-                   QPointF(std::round(x2), std::round(y2)));
+  painter.setPen(pen);
+  painter.drawLine(segment);
+  drawSharp([&](QPainter& p) {
+    p.setPen(pen);
+    p.drawLine(segment);
+  });
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, Color c) {
@@ -183,6 +241,10 @@ void Canvas::line(double x1, double y1, double x2, double y2, Color c) {
   const Px a = toPixel(x1, y1), b = toPixel(x2, y2);
   if (drawWidth_ == 1) {
     rasterLine(a, b, argb(c));
+    drawSharp([&](QPainter& p) {
+      p.setPen(sharpPen(c, 1));
+      p.drawLine(centre(a.x, a.y), centre(b.x, b.y));
+    });
   } else {
     wideLine(a, b, c);
   }
@@ -203,7 +265,14 @@ void Canvas::fillRect(Px a, Px b, std::uint32_t c) {
 void Canvas::box(double x1, double y1, double x2, double y2, Color c) {
   core::checkFp("drawing");
   const Px a = toPixel(x1, y1), b = toPixel(x2, y2);
-  if (fillStyle_ == FillStyle::Solid) fillRect(a, b, argb(fillColor_));
+  if (fillStyle_ == FillStyle::Solid) {
+    fillRect(a, b, argb(fillColor_));
+    drawSharp([&](QPainter& p) {
+      p.fillRect(QRectF(QPointF(std::min(a.x, b.x), std::min(a.y, b.y)),
+                        QPointF(std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1)),
+                 qcolor(fillColor_));
+    });
+  }
   const Px corners[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
   for (int i = 0; i < 4; ++i) {
     if (drawWidth_ == 1) {
@@ -211,6 +280,12 @@ void Canvas::box(double x1, double y1, double x2, double y2, Color c) {
     } else {
       wideLine(corners[i], corners[(i + 1) % 4], c);
     }
+  }
+  if (drawWidth_ == 1) {
+    drawSharp([&](QPainter& p) {
+      p.setPen(sharpPen(c, 1));
+      p.drawRect(QRectF(centre(a.x, a.y), centre(b.x, b.y)).normalized());
+    });
   }
   record({DrawOp::Kind::Box, x1, y1, x2, y2, c, {}});
   notify();
@@ -267,6 +342,24 @@ void Canvas::circle(double x, double y, double r, Color c) {
   } else {
     rasterCircle(centre, rp, argb(c), fill, argb(fillColor_));
   }
+  // A circle far larger than the area shows only as a few arcs, which the image has already.
+  if (rp < 1e4) {
+    drawSharp([&](QPainter& p) {
+      const QPointF mid = ui::centre(centre.x, centre.y);
+      if (fill) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(qcolor(fillColor_));
+        p.drawEllipse(mid, rp, rp);
+        p.setBrush(Qt::NoBrush);
+      }
+      p.setPen(sharpPen(c, drawWidth_));
+      if (rp < 0.5) {
+        p.fillRect(QRectF(centre.x, centre.y, 1, 1), qcolor(c));
+      } else {
+        p.drawEllipse(mid, rp, rp);
+      }
+    });
+  }
   record({DrawOp::Kind::Circle, x, y, r, 0, c, {}});
   notify();
 }
@@ -278,6 +371,15 @@ void Canvas::point(double x, double y, Color c) {
     plot(int(std::lround(p.x)), int(std::lround(p.y)), argb(c));
   } else {
     rasterCircle(p, drawWidth_ / 2.0, argb(c), true, argb(c));
+  }
+  if (drawWidth_ == 1) {
+    sharpPoint(p, argb(c));
+  } else {
+    drawSharp([&](QPainter& painter) {
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(qcolor(c));
+      painter.drawEllipse(centre(p.x, p.y), drawWidth_ / 2.0, drawWidth_ / 2.0);
+    });
   }
   record({DrawOp::Kind::Point, x, y, 0, 0, c, {}});
   notify();
@@ -303,13 +405,21 @@ void Canvas::print(std::string_view s, bool newline) {
     QPainter painter(&image_);
     painter.setFont(font_);
     painter.setPen(qcolor(foreColor_));
+    std::optional<QPainter> sharp;
+    if (ratio_ > 1) {
+      sharp.emplace(&sharp_);
+      sharp->setFont(font_);
+      sharp->setPen(qcolor(foreColor_));
+    }
     const QFontMetricsF metrics(font_);
     const double lineUser = metrics.lineSpacing() * (bottom_ - top_) / image_.height();
     const auto lines = splitLines(s);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const Px p = toPixel(curX_, curY_);
       const QString q = QString::fromUtf8(lines[i].data(), qsizetype(lines[i].size()));
-      painter.drawText(QPointF(std::round(p.x), std::round(p.y) + metrics.ascent()), q);
+      const QPointF at(std::round(p.x), std::round(p.y) + metrics.ascent());
+      painter.drawText(at, q);
+      if (sharp) sharp->drawText(at, q);
       if (i + 1 < lines.size() || newline) {
         curX_ = left_;
         curY_ += lineUser;

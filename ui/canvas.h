@@ -82,6 +82,15 @@ class Canvas {
 
   const QImage& image() const { return image_; }
   Color pixel(int px, int py) const;
+
+  // Screens with more than one device pixel per pixel of the image get a sharper copy of the
+  // picture to show: every operation is drawn into it too, at `ratio` device pixels per image
+  // pixel. The image itself stays what is saved, read and tested; a ratio of 1 keeps no copy.
+  // What was drawn before the ratio changed is carried over enlarged.
+  void setDisplayRatio(double ratio);
+  double displayRatio() const { return ratio_; }
+  // What the view paints: the sharper copy when there is one, the image otherwise.
+  const QImage& displayImage() const { return ratio_ > 1 ? sharp_ : image_; }
   // Saves the image as a Windows bitmap; false when it cannot be written.
   bool saveBmp(const std::string& path) const;
   bool save(const std::string& path) const;
@@ -112,8 +121,14 @@ class Canvas {
   void wideLine(Px a, Px b, Color c);
   void rasterCircle(Px c, double r, std::uint32_t argb, bool fill, std::uint32_t fillArgb);
   void fillRect(Px a, Px b, std::uint32_t argb);
+  // Runs `draw` on the sharper copy, if there is one, with the image's pixel coordinates.
+  template <class Draw>
+  void drawSharp(Draw&& draw);
+  void sharpPoint(Px p, std::uint32_t argb);
 
   QImage image_;
+  QImage sharp_;
+  double ratio_ = 1;
   Color background_;
   double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
   double curX_ = 0, curY_ = 0;

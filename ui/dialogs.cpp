@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QString>
 
@@ -18,27 +19,44 @@ std::string oneLine(const std::string& text) {
   return out;
 }
 
-void QtDialogs::message(const std::string& text, const std::string& title) {
+namespace {
+
+// A visible window to open the box over, or null.
+QWidget* parentFor(const Dialogs& d) {
+  QWidget* w = d.owner ? d.owner() : nullptr;
+  if (w == nullptr || !w->isVisible()) w = QApplication::activeWindow();
+  return w;
+}
+
+int show(QWidget* parent, QMessageBox::Icon icon, const std::string& text, const std::string& title,
+         QMessageBox::StandardButtons buttons) {
   core::FpFlagsKeeper keep;
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                  QMessageBox::Ok);
-  box.exec();
+  QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text), buttons,
+                  parent);
+  return box.exec();
+}
+
+}  // namespace
+
+void QtDialogs::message(const core::Message& m) {
+  show(parentFor(*this),
+       m.kind == core::MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Critical, m.text,
+       m.title, QMessageBox::Ok);
 }
 
 bool QtDialogs::ask(const std::string& text, const std::string& title) {
-  core::FpFlagsKeeper keep;
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                  QMessageBox::Yes | QMessageBox::No);
-  return box.exec() == QMessageBox::Yes;
+  // Escape answers No: a question never goes ahead unless the user says so.
+  return show(parentFor(*this), QMessageBox::Question, text, title,
+              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void RecordingDialogs::message(const std::string& text, const std::string& title) {
-  messages_.push_back({text, title});
-  if (sink) sink("message [" + title + "] " + oneLine(text));
+void RecordingDialogs::message(const core::Message& m) {
+  messages_.push_back(m);
+  if (sink) sink("message [" + m.title + "] " + oneLine(m.text));
 }
 
 bool RecordingDialogs::ask(const std::string& text, const std::string& title) {
-  messages_.push_back({text, title});
+  messages_.push_back({text, title, core::MessageKind::Question});
   bool yes = false;
   if (!answers_.empty()) {
     yes = answers_.front();

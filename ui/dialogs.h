@@ -7,21 +7,29 @@
 
 #include "core/failure.h"
 
+class QWidget;
+
 namespace ui {
 
 // Message boxes: a text and a title with OK, or a Yes/No question.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  virtual void message(const std::string& text, const std::string& title) = 0;
+  virtual void message(const core::Message& m) = 0;
   virtual bool ask(const std::string& text, const std::string& title) = 0;
-  void message(const core::Message& m) { message(m.text, m.title); }
+  void message(const std::string& text, const std::string& title) { message({text, title}); }
+
+  // The window a message box belongs to now (the one whose handler is running), so that the
+  // box opens over it; null when there is none.
+  std::function<QWidget*()> owner;
 };
 
-// The real message boxes of the window system.
+// The real message boxes of the window system, over the window they belong to and with the
+// icon of their kind.
 class QtDialogs : public Dialogs {
  public:
-  void message(const std::string& text, const std::string& title) override;
+  using Dialogs::message;
+  void message(const core::Message& m) override;
   bool ask(const std::string& text, const std::string& title) override;
 };
 
@@ -29,7 +37,8 @@ class QtDialogs : public Dialogs {
 // question takes the next queued answer (No when none is queued). Script mode and tests.
 class RecordingDialogs : public Dialogs {
  public:
-  void message(const std::string& text, const std::string& title) override;
+  using Dialogs::message;
+  void message(const core::Message& m) override;
   bool ask(const std::string& text, const std::string& title) override;
 
   void queueAnswer(bool yes) { answers_.push_back(yes); }

@@ -1,5 +1,6 @@
 #include "ui/driver.h"
 
+#include <QPixmap>
 #include <cstdio>
 #include <sstream>
 
@@ -129,6 +130,13 @@ void Driver::run(const std::string& rawLine) {
     const std::string path = trimmed(args);
     if (path.empty()) throw ScriptError("save-canvas needs a file name");
     if (!app_.picture().save(path)) throw ScriptError("cannot write " + path);
+  } else if (cmd == "save-window") {
+    // The window as it is drawn now, frame contents only, at the screen's pixel ratio.
+    const std::string path = trimmed(rest);
+    if (path.empty()) throw ScriptError("save-window needs a window and a file name");
+    Form& form = formOf(target);
+    core::FpFlagsKeeper keep;
+    if (!form.grab().save(QString::fromStdString(path))) throw ScriptError("cannot write " + path);
   } else if (cmd == "texts") {
     expectNoRest();
     Canvas* canvas = &app_.picture();

@@ -12,7 +12,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/failure.h"
 #include "core/numtext.h"
@@ -60,6 +65,7 @@ int px(int twips) {
 void Container::place(QWidget* w, const Place& p) {
   if (const auto* t = std::get_if<Twips>(&p)) {
     w->setGeometry(px(t->left), px(t->top), px(t->width), px(t->height));
+    documented_.push_back({w, *t});
     return;
   }
   const Cell& c = std::get<Cell>(p);
@@ -77,6 +83,62 @@ QButtonGroup* Container::optionGroup() {
     options_->setExclusive(true);
   }
   return options_;
+}
+
+namespace {
+
+// The least size a control placed by position needs for its caption and font; zero where the
+// documented size is kept as it is (drawing areas, multi-line boxes).
+QSize neededSize(QWidget* w) {
+  w->ensurePolished();
+  const QFontMetrics fm = w->fontMetrics();
+  if (auto* b = qobject_cast<QPushButton*>(w)) {
+    const QStyle* st = b->style();
+    const int pad = 2 * (st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                         st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b));
+    return {fm.horizontalAdvance(b->text()) + pad, b->sizeHint().height()};
+  }
+  if (qobject_cast<QAbstractButton*>(w) != nullptr) return w->sizeHint();
+  // A caption keeps a little room before the box that follows it.
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->sizeHint() + QSize(4, 0);
+  if (qobject_cast<QLineEdit*>(w) != nullptr) return {0, w->sizeHint().height()};
+  return {0, 0};
+}
+
+}  // namespace
+
+QSize Container::fitDocumentedPlaces() {
+  std::vector<Documented> items = documented_;
+  std::stable_sort(items.begin(), items.end(), [](const Documented& a, const Documented& b) {
+    return a.place.top != b.place.top ? a.place.top < b.place.top : a.place.left < b.place.left;
+  });
+  constexpr int kGap = 4;
+  int down = 0;  // how far the rows so far grew
+  QSize documented, reach;
+  for (std::size_t i = 0; i < items.size();) {
+    std::size_t end = i;
+    while (end < items.size() && items[end].place.top == items[i].place.top) ++end;
+    int grew = 0;
+    int right = std::numeric_limits<int>::min();
+    for (std::size_t k = i; k < end; ++k) {
+      const Twips& t = items[k].place;
+      QRect r(px(t.left), px(t.top) + down, px(t.width), px(t.height));
+      documented = documented.expandedTo(QSize(r.right() + 1, r.bottom() + 1 - down));
+      const QSize need = neededSize(items[k].widget);
+      r.setWidth(std::max(r.width(), need.width()));
+      r.setHeight(std::max(r.height(), need.height()));
+      if (right != std::numeric_limits<int>::min() && r.left() < right + kGap) {
+        r.moveLeft(right + kGap);
+      }
+      items[k].widget->setGeometry(r);
+      right = r.right() + 1;
+      grew = std::max(grew, r.height() - px(t.height));
+      reach = reach.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+    }
+    down += grew;
+    i = end;
+  }
+  return (reach - documented).expandedTo(QSize(0, 0));
 }
 
 // --- Control -----------------------------------------------------------------------------------
@@ -164,6 +226,7 @@ TextArea::TextArea(Container& parent, std::string name, const Place& place)
   edit_->setObjectName(qs(this->name()));
   edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  edit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // lines wrap
   parent.place(edit_, place);
 }
 
@@ -297,12 +360,15 @@ class PictureBox::View : public QWidget {
   View(PictureBox& owner, QWidget* parent) : QWidget(parent), owner_(owner) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(owner.canvas_.widthPx(), owner.canvas_.heightPx());
+    owner_.canvas_.setDisplayRatio(devicePixelRatioF());
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    // The window may have moved to a screen with another pixel ratio since the last paint.
+    owner_.canvas_.setDisplayRatio(devicePixelRatioF());
     QPainter painter(this);
-    painter.drawImage(0, 0, owner_.canvas_.image());
+    painter.drawImage(QPointF(0, 0), owner_.canvas_.displayImage());
     owner_.canvas_.shown();
   }
   void mousePressEvent(QMouseEvent* e) override {
@@ -347,6 +413,23 @@ Form::Form(App& app, std::string name, const std::string& caption)
     : QWidget(nullptr), app(app), P(app.program), name_(std::move(name)) {
   setObjectName(qs(name_));
   setWindowTitle(qs(caption));
+  // The controls live on a page that scrolls when the screen is too small for the window; at
+  // the window's natural size no scroll bar shows.
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  content_ = new QWidget;
+  scroll->setWidget(content_);
+  auto* box = new QVBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->addWidget(scroll);
+}
+
+QSize Form::sizeHint() const {
+  // What the controls ask for, not what a scroll area would offer of its own accord.
+  if (content_->layout() != nullptr) return content_->sizeHint();
+  return content_->minimumSize().isEmpty() ? size() : content_->minimumSize();
 }
 
 Form::~Form() = default;
@@ -362,15 +445,54 @@ Control* Form::find(const std::string& controlName) const {
 
 void Form::add(Control& c) {
   controls_[c.name()] = &c;
+  made_.push_back(&c);
 }
 
 void Form::remove(Control& c) {
   const auto it = controls_.find(c.name());
   if (it != controls_.end() && it->second == &c) controls_.erase(it);
+  made_.erase(std::remove(made_.begin(), made_.end(), &c), made_.end());
+}
+
+void Form::arrange() {
+  core::FpFlagsKeeper keep;
+  // Keyboard order: what the user types, what the user chooses, what the user presses, and
+  // then what the window wrote.
+  auto rank = [](const Control* c) {
+    if (dynamic_cast<const ResultBox*>(c) != nullptr) return 3;
+    if (dynamic_cast<const TextBox*>(c) != nullptr || dynamic_cast<const TextArea*>(c) != nullptr) {
+      return 0;
+    }
+    if (dynamic_cast<const Button*>(c) != nullptr) return 2;
+    if (dynamic_cast<const Pressable*>(c) != nullptr) return 1;
+    return -1;  // labels, frames and drawing areas take no keyboard focus
+  };
+  std::vector<Control*> chain;
+  for (Control* c : made_) {
+    if (rank(c) >= 0) chain.push_back(c);
+  }
+  std::stable_sort(chain.begin(), chain.end(),
+                   [&](const Control* a, const Control* b) { return rank(a) < rank(b); });
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    QWidget::setTabOrder(chain[i - 1]->widget(), chain[i]->widget());
+  }
+
+  if (placed_) {
+    // The documented size is the least the window gets; it grows by as much as the fitted
+    // controls now reach beyond their documented extent.
+    const QSize grown = size() + fitDocumentedPlaces();
+    content_->setMinimumSize(grown);
+    if (minimumSize() == maximumSize()) {
+      setFixedSize(grown);
+    } else {
+      resize(grown);
+    }
+  }
 }
 
 void Form::handle(const std::function<void()>& fn) {
   ++active_;
+  app.handling_.push_back(this);
   core::clearFpFlags();
   try {
     fn();
@@ -379,18 +501,24 @@ void Form::handle(const std::function<void()>& fn) {
   } catch (const std::exception& e) {
     app.dialogs.message(e.what(), "Vornel1");
   }
+  app.handling_.pop_back();
   --active_;
   if (active_ == 0 && closed_) app.reap(*this);
 }
 
 void Form::setDefaultButton(Button& b) {
+  core::FpFlagsKeeper keep;
+  if (default_ != nullptr) static_cast<QPushButton*>(default_->widget())->setDefault(false);
   default_ = &b;
+  // Drawn with the default button's frame, so the user sees what Enter presses.
+  static_cast<QPushButton*>(b.widget())->setDefault(true);
 }
 
 void Form::setGeometryTwips(int left, int top, int width, int height) {
   placed_ = true;
   move(px(left), px(top));
   resize(px(width), px(height));
+  content_->setMinimumSize(size());
 }
 
 void Form::closeEvent(QCloseEvent* event) {

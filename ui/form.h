@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "core/program.h"
 
@@ -46,10 +47,20 @@ class Container {
   void place(QWidget* w, const Place& p);
   // The option buttons of one container exclude each other.
   QButtonGroup* optionGroup();
+  // Widens, heightens and shifts the controls placed at documented positions so that the
+  // interface font fits them: each keeps its row and its order in the row, none shrinks, and
+  // a control moves right or down only as far as the ones before it grew. Returns how much
+  // further right and down the contents now reach than their documented places did.
+  QSize fitDocumentedPlaces();
 
  private:
   QGridLayout* grid_ = nullptr;
   QButtonGroup* options_ = nullptr;
+  struct Documented {
+    QWidget* widget;
+    Twips place;
+  };
+  std::vector<Documented> documented_;
 };
 
 // A named control of a window, reachable by its name from the script driver.
@@ -232,7 +243,8 @@ class Form : public QWidget, public Container {
 
   const std::string& name() const { return name_; }
   Form& form() override { return *this; }
-  QWidget* area() override { return this; }
+  QWidget* area() override { return content_; }
+  QSize sizeHint() const override;
 
   // The opening actions, run each time the window is loaded.
   virtual void load() {}
@@ -244,6 +256,8 @@ class Form : public QWidget, public Container {
   void closeBox();
 
   Control* find(const std::string& controlName) const;
+  // Every control of the window, in the order they were made.
+  const std::vector<Control*>& controls() const { return made_; }
   void add(Control& c);
   void remove(Control& c);
 
@@ -261,6 +275,12 @@ class Form : public QWidget, public Container {
   void setGeometryTwips(int left, int top, int width, int height);
   bool hasDocumentedPlace() const { return placed_; }
 
+  // Makes the window ready to be shown, once its controls exist: the keyboard walks the input
+  // boxes first, then the option buttons and check boxes, then the buttons, and the result
+  // boxes last, each group in the order the controls were made; documented positions are
+  // fitted to the interface font.
+  void arrange();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   // The close box of the window was used; closes this window only unless overridden.
@@ -274,6 +294,8 @@ class Form : public QWidget, public Container {
   int active_ = 0;
   Button* default_ = nullptr;
   std::map<std::string, Control*> controls_;
+  std::vector<Control*> made_;  // in the order the controls were made
+  QWidget* content_;            // what the controls are placed on
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/failure.h"
 #include "ui/canvas.h"
@@ -148,5 +149,89 @@ TEST(Canvas, BoxAndWideLines) {
   EXPECT_EQ(c.pixel(int(std::lround(31.5 * 787 / 41.4)), int(std::lround(14 * 363 / 18.0)) + 3),
             ui::RGB(0, 0, 250));
 }
+
+namespace hidpi {
+
+// The same drawing on a canvas, whatever its display ratio: grid lines, a diagonal, a circle,
+// a filled box, points and a text.
+void drawSample(ui::Canvas& c) {
+  c.setScale(-9, 9, 32.4, -9);
+  for (int i = -8; i <= 32; i += 4) c.line(i, -9, i, 9, ui::RGB(200, 200, 200));
+  c.line(-8, -8, 30, 7, red);
+  c.circle(10, 0, 2, ui::RGB(0, 0, 250));
+  c.setFillStyle(ui::FillStyle::Solid);
+  c.box(20, 5, 25, 3, ui::kBlack);
+  c.setFillStyle(ui::FillStyle::Transparent);
+  for (int k = 0; k < 20; ++k) c.point(-5 + 0.37 * k, -5 + 0.21 * k, red);
+  c.text(1, 8, "Vornel 123");
+}
+
+// Whether every 2 x 2 block of the picture has one colour: a picture enlarged from one pixel
+// per block.
+bool blocky(const QImage& sharp, QRect area) {
+  for (int y = area.top(); y <= area.bottom(); y += 2) {
+    for (int x = area.left(); x <= area.right(); x += 2) {
+      const QRgb v = sharp.pixel(x, y);
+      if (sharp.pixel(x + 1, y) != v || sharp.pixel(x, y + 1) != v ||
+          sharp.pixel(x + 1, y + 1) != v) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+TEST(CanvasOnDenseScreens, TheImageStaysWhatItIsAtRatioOne) {
+  ui::Canvas plain(787, 363, ui::kWhite), dense(787, 363, ui::kWhite);
+  dense.setDisplayRatio(2);
+  drawSample(plain);
+  drawSample(dense);
+  EXPECT_TRUE(dense.image() == plain.image());
+  EXPECT_EQ(&plain.displayImage(), &plain.image());
+  EXPECT_EQ(dense.displayImage().size(), QSize(1574, 726));
+  EXPECT_EQ(dense.displayImage().devicePixelRatio(), 2);
+}
+
+TEST(CanvasOnDenseScreens, FiguresAndTextAreDrawnAtTheDevicePixels) {
+  ui::Canvas c(787, 363, ui::kWhite);
+  c.setDisplayRatio(2);
+  drawSample(c);
+  const QImage& sharp = c.displayImage();
+  // The diagonal and the text have detail finer than an image pixel ...
+  EXPECT_FALSE(blocky(sharp, QRect(0, 0, 1574, 726)));
+  // ... and lie where they lie in the image: the text within a few pixels of its corner
+  // (10 * 19.01 = 190 across, 1 * 20.17 = 20 down, doubled).
+  int textPixels = 0;
+  for (int y = 40; y < 80; ++y) {
+    for (int x = 380; x < 560; ++x) textPixels += qGray(sharp.pixel(x, y)) < 128;
+  }
+  EXPECT_GT(textPixels, 100);
+  // The vertical grid line x = 0 runs through the middle of image pixel 171 (9 * 19.01 = 171.1
+  // across): two device pixels wide, one device pixel either side of 2 * 171.6.
+  const QRgb grey = qRgb(200, 200, 200);
+  std::vector<int> greyColumns;
+  for (int x = 336; x < 350; ++x) {
+    if (sharp.pixel(x, 100) == grey) greyColumns.push_back(x);
+  }
+  ASSERT_EQ(greyColumns.size(), 2u);
+  EXPECT_EQ(greyColumns[1], greyColumns[0] + 1);
+  EXPECT_NEAR(greyColumns[0] + 1, 343.2, 1.0);
+
+  // Clearing clears the sharper copy too.
+  c.clear();
+  EXPECT_EQ(c.displayImage().pixel(greyColumns[0], 100), qRgb(255, 255, 255));
+}
+
+TEST(CanvasOnDenseScreens, ARatioSetLaterCarriesTheDrawingOverEnlarged) {
+  ui::Canvas c(787, 363, ui::kWhite);
+  drawSample(c);
+  c.setDisplayRatio(2);
+  EXPECT_TRUE(blocky(c.displayImage(), QRect(0, 0, 1574, 726)));
+  EXPECT_EQ(c.displayImage().pixel(2 * 400, 2 * 100), c.image().pixel(400, 100));
+  c.setDisplayRatio(1);
+  EXPECT_EQ(&c.displayImage(), &c.image());
+}
+
+}  // namespace hidpi
 
 }  // namespace

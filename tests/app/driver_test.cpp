@@ -1,6 +1,11 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPalette>
 #include <sstream>
 
 #include "support/window_test.h"
+#include "ui/form.h"
 
 namespace {
 
@@ -15,8 +20,12 @@ TEST_F(DriverTest, RefusesWhatItCannotCarryOut) {
       "click Form1.Text19",     // not a button
       "set Form1.Command6 x",   // not a text box
       "check Form1.Text19 on",  // not a check box
-      "answer maybe",          "stop-after 0", "stop-after x",
-      "click Form1.Command17",  // a launcher whose window this build does not have
+      "answer maybe",
+      "stop-after 0",
+      "stop-after x",
+      "click Form1.Command17",    // a launcher whose window this build does not have
+      "save-window Form1",        // no file
+      "save-window Form8 x.png",  // window not open
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);
@@ -60,6 +69,18 @@ TEST_F(DriverTest, TextsListsWhatWasWrittenSinceTheLastClear) {
   EXPECT_EQ(listed.rfind("text (-8.3, -3.3) -8\n", 0), 0u);
   EXPECT_NE(listed.find("text (-0.3, -3.3)  0\n"), std::string::npos);
   EXPECT_NE(listed.find("text (-9, 14.5)  14\n"), std::string::npos);
+}
+
+TEST_F(DriverTest, SaveWindowWritesTheWindowAsDrawn) {
+  run({"open Form8"});
+  const QString file = QDir::temp().filePath("vornel_driver_window.png");
+  QFile::remove(file);
+  run({"save-window Form8 " + file.toStdString()});
+  const QImage shot(file);
+  EXPECT_EQ(shot.size(), app.find("Form8")->size());
+  // The window's own grey, not an empty picture.
+  EXPECT_EQ(shot.pixelColor(1, 1), app.find("Form8")->palette().color(QPalette::Window));
+  QFile::remove(file);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ using Kind = ui::DrawOp::Kind;
 
 const core::Message kBadInput{"Введите правильно данные", "Vornel1"};
 const core::Message kStepFailed{"Ошибка решения уравнений", "Vornel1"};
-const core::Message kStoreFull{"Увеличьте NC0 (не хватает массива для точек траектории)",
-                               "Vornel1"};
+const core::Message kStoreFull{"Увеличьте NC0 (не хватает массива для точек траектории)", "Vornel1",
+                               core::MessageKind::Warning};
 const core::Message kPlotFailed{
     "                Несовместимость параметров\r\n"
     "Быстрее всего получились слишком большие силы \r\n"
@@ -486,6 +486,8 @@ TEST_F(Form13Test, FullTrajectoryStoreEndsTheRunAndKeepsRefusing) {
   // Every frame redraws the whole store: keep no record of the millions of points.
   app.picture().recordOps(false);
   run({"set Form13.Text55 1", "stop-after 9500", "click Form13.Command1"});
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].kind, core::MessageKind::Warning);  // advice, not a failure
   EXPECT_EQ(takeMessages(), messages({kStoreFull}));
   // 8999 frames of one step each were drawn; the step after the last one ended the run.
   EXPECT_NEAR(T(), 8999 * 5e-6, 1e-12);

@@ -1,0 +1,317 @@
+// Windows as they open on real screens: a 1366 x 768 laptop screen, a dense screen of pixel
+// ratio 2 and a small one. All are screens of the screen-less platform, so no display is
+// needed.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+#include <sstream>
+
+#include "app/forms.h"
+#include "app/session.h"
+#include "core/program.h"
+#include "retard/form8.h"
+#include "ui/app.h"
+#include "ui/dialogs.h"
+#include "ui/driver.h"
+#include "ui/form.h"
+
+namespace {
+
+QScreen* screenNamed(const char* name) {
+  for (QScreen* s : QGuiApplication::screens()) {
+    if (s->name() == QLatin1String(name)) return s;
+  }
+  return nullptr;
+}
+
+// The program with its windows shown, as a user sees it.
+class ScreenTest : public ::testing::Test {
+ protected:
+  ScreenTest() {
+    app::registerForms(app);
+    app.open("Form1");
+    QApplication::processEvents();
+  }
+
+  void run(const std::string& line) {
+    try {
+      driver.run(line);
+    } catch (const ui::ScriptError& e) {
+      ADD_FAILURE() << line << ": " << e.what();
+    }
+    QApplication::processEvents();
+  }
+
+  core::Program P;
+  ui::RecordingDialogs dialogs;
+  ui::App app{P, dialogs};
+  std::ostringstream out;
+  ui::Driver driver{app, dialogs, out};
+};
+
+QRect drawingArea(const ui::App& app) {
+  const QWidget* pic = app.find("Form1")->find("Picture1")->widget();
+  return QRect(pic->mapToGlobal(QPoint(0, 0)), pic->size());
+}
+
+TEST_F(ScreenTest, OnALaptopScreenEveryWindowOpensWholeAtItsNaturalSizeAndApart) {
+  const QRect screen = screenNamed("a-laptop")->availableGeometry();
+  ASSERT_EQ(screen, QRect(0, 0, 1366, 768));
+  const QRect picture = drawingArea(app);
+  EXPECT_TRUE(screen.contains(app.find("Form1")->frameGeometry()));
+
+  std::vector<QPoint> corners;
+  const char* opens[] = {"open Form8",  "open Form10", "open Form11", "click Form11.Command4",
+                         "open Form13", "open Form2"};
+  const char* windows[] = {"Form8", "Form10", "Form11", "Form7", "Form13", "Form2"};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(windows[i]);
+    run(opens[i]);
+    const ui::Form* f = app.find(windows[i]);
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(screen.contains(f->frameGeometry()))
+        << f->frameGeometry().x() << "," << f->frameGeometry().y() << " "
+        << f->frameGeometry().width() << "x" << f->frameGeometry().height();
+    if (!f->hasDocumentedPlace()) {
+      EXPECT_GE(f->width(), f->sizeHint().width());
+      EXPECT_GE(f->height(), f->sizeHint().height());
+    }
+    for (const QPoint& c : corners) EXPECT_NE(c, f->frameGeometry().topLeft());
+    corners.push_back(f->frameGeometry().topLeft());
+  }
+  // The retardation window fits under the main window; the collision window covers no more
+  // than a strip of the drawing area's bottom, which is all the screen leaves.
+  EXPECT_FALSE(app.find("Form8")->frameGeometry().intersects(picture));
+  const QRect under = app.find("Form13")->frameGeometry().intersected(picture);
+  EXPECT_LE(under.height(), 30);
+}
+
+TEST_F(ScreenTest, OnAScreenTooSmallForAWindowItStaysOnTheScreenAndScrolls) {
+  // A 1920 x 1080 screen at scale 2 leaves 960 x 540 to the windows.
+  QScreen* small = screenNamed("c-small");
+  ASSERT_NE(small, nullptr);
+  ui::Form& main = *app.find("Form1");
+  main.windowHandle()->setScreen(small);
+  main.move(small->geometry().topLeft() + QPoint(4, 30));
+  QApplication::processEvents();
+  ASSERT_EQ(main.screen(), small);
+  EXPECT_TRUE(small->availableGeometry().contains(main.frameGeometry()));
+
+  for (const char* name : {"Form13", "Form11"}) {
+    SCOPED_TRACE(name);
+    run(std::string("open ") + name);
+    ui::Form& f = *app.find(name);
+    EXPECT_TRUE(small->availableGeometry().contains(f.frameGeometry()));
+    // The controls keep the room they need; the window shows them through scroll bars.
+    QWidget* page = f.area();
+    EXPECT_GE(page->width(), page->minimumSizeHint().width());
+    EXPECT_GE(page->height(), page->minimumSizeHint().height());
+    auto* scroll = f.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+  }
+}
+
+// Whether a caption is drawn whole: a button's text within its frame, a label's text within
+// the label and clear of the control after it.
+void expectCaptionsWhole(const ui::Form& form) {
+  QWidget* page = const_cast<ui::Form&>(form).area();
+  std::vector<QWidget*> children;
+  for (QObject* o : page->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w != nullptr && !w->isWindow()) children.push_back(w);
+  }
+  for (QWidget* w : children) {
+    EXPECT_TRUE(page->rect().contains(w->geometry())) << w->objectName().toStdString();
+    const QFontMetrics fm = w->fontMetrics();
+    int textRight = w->geometry().right();
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+      QStyleOptionButton opt;
+      opt.initFrom(b);
+      opt.text = b->text();
+      const QRect inside = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+      EXPECT_GE(inside.width(), fm.horizontalAdvance(b->text())) << b->text().toStdString();
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+      const int needed = fm.horizontalAdvance(l->text());
+      EXPECT_GE(l->width(), needed) << l->text().toStdString();
+      textRight = l->x() + needed;
+    }
+    for (QWidget* v : children) {
+      if (v == w) continue;
+      EXPECT_FALSE(w->geometry().intersects(v->geometry()))
+          << w->objectName().toStdString() << " / " << v->objectName().toStdString();
+      // Something to the right in the same row starts a few pixels after the caption ends.
+      const bool sameRow = v->y() < w->geometry().bottom() && w->y() < v->geometry().bottom();
+      if (sameRow && v->x() > w->x()) {
+        EXPECT_GE(v->x(), textRight + 3)
+            << w->objectName().toStdString() << " touches " << v->objectName().toStdString();
+      }
+    }
+  }
+}
+
+TEST_F(ScreenTest, TheMainWindowsCaptionsAreWholeAtTheDesktopsFontSizes) {
+  expectCaptionsWhole(*app.find("Form1"));
+  EXPECT_EQ(app.find("Form1")->find("Picture1")->widget()->geometry(), QRect(0, 0, 787, 363));
+
+  // A desktop with a larger font: the same rows, grown to hold it.
+  const QFont before = QApplication::font();
+  QFont large = before;
+  large.setPixelSize(17);
+  QApplication::setFont(large);
+  {
+    core::Program p2;
+    ui::RecordingDialogs d2;
+    ui::App a2{p2, d2};
+    app::registerForms(a2);
+    a2.showWindows = false;
+    ui::Form& main = a2.open("Form1");
+    expectCaptionsWhole(main);
+    EXPECT_GT(main.width(), app.find("Form1")->width());
+    EXPECT_GT(main.height(), app.find("Form1")->height());
+  }
+  QApplication::setFont(before);
+}
+
+TEST_F(ScreenTest, OnADenseScreenTheDrawingIsSharpAndTheSavedPictureUnchanged) {
+  ui::Form& main = *app.find("Form1");
+  QScreen* dense = screenNamed("b-dense");
+  ASSERT_NE(dense, nullptr);
+  main.windowHandle()->setScreen(dense);
+  main.move(dense->geometry().topLeft() + QPoint(20, 40));
+  QApplication::processEvents();
+  ASSERT_EQ(main.devicePixelRatioF(), 2);
+
+  auto draw = [](ui::Canvas& c) {
+    c.clear();
+    c.setScale(-9, 9, 32.4, -9);
+    c.line(-8, -8, 30, 7, ui::RGB(250, 0, 0));
+    c.circle(10, 0, 2, ui::RGB(0, 0, 250));
+    c.text(1, 8, "Vornel 123");
+  };
+  draw(app.picture());
+  QApplication::processEvents();
+
+  const QImage shown = main.find("Picture1")->widget()->grab().toImage();
+  ASSERT_EQ(shown.size(), QSize(1574, 726));
+  const QImage enlarged = app.picture().image().scaled(1574, 726).convertToFormat(shown.format());
+  EXPECT_NE(shown, enlarged);  // not the ratio-1 picture blown up
+  EXPECT_EQ(shown, app.picture().displayImage().convertToFormat(shown.format()));
+
+  // What is saved is the picture of ratio 1, pixel for pixel.
+  ui::Canvas plain(787, 363, ui::kWhite);
+  draw(plain);
+  const QString file = QDir::temp().filePath("vornel_dense_canvas.png");
+  run("save-canvas " + file.toStdString());
+  EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), plain.image());
+  QFile::remove(file);
+
+  // A window saved from the dense screen has its device pixels.
+  const QString shot = QDir::temp().filePath("vornel_dense_window.png");
+  run("save-window Form1 " + shot.toStdString());
+  EXPECT_EQ(QImage(shot).size(), main.size() * 2);
+  QFile::remove(shot);
+}
+
+// The real message boxes, answered as soon as they show.
+class MessageBoxTest : public ::testing::Test {
+ protected:
+  MessageBoxTest() {
+    app::registerForms(app);
+    app.open("Form1");
+    app.open("Form8");
+    QApplication::processEvents();
+  }
+
+  // Runs `fn`, and handles the message box it shows with `answer`; returns what the box was.
+  struct Seen {
+    QWidget* parent = nullptr;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    std::string text;
+  };
+  Seen whileShown(const std::function<void()>& fn,
+                  const std::function<void(QMessageBox*)>& answer) {
+    Seen seen;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      seen = {box->parentWidget(), box->icon(), box->text().toStdString()};
+      answer(box);
+    });
+    fn();
+    return seen;
+  }
+
+  core::Program P;
+  ui::QtDialogs dialogs;
+  ui::App app{P, dialogs};
+};
+
+TEST_F(MessageBoxTest, BoxesOpenOverTheirWindowWithTheIconOfTheirKind) {
+  auto* f8 = app.find<retard::Form8>("Form8");
+  ASSERT_NE(f8, nullptr);
+  auto ok = [](QMessageBox* b) { b->accept(); };
+
+  f8->Text1.setText("x");
+  Seen s = whileShown([&] { f8->Command13.click(); }, ok);
+  EXPECT_EQ(s.parent, f8);
+  EXPECT_EQ(s.icon, QMessageBox::Critical);
+  EXPECT_EQ(s.text, "Введите правильно данные");
+
+  s = whileShown(
+      [&] {
+        f8->handle([&] { dialogs.message({"Совет", "Vornel1", core::MessageKind::Warning}); });
+      },
+      ok);
+  EXPECT_EQ(s.parent, f8);
+  EXPECT_EQ(s.icon, QMessageBox::Warning);
+
+  // A question: Escape answers No.
+  bool answer = true;
+  auto escape = [](QMessageBox* b) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(b, &key);
+  };
+  s = whileShown([&] { f8->handle([&] { answer = dialogs.ask("Продолжить?", "Vornel1"); }); },
+                 escape);
+  EXPECT_EQ(s.parent, f8);
+  EXPECT_EQ(s.icon, QMessageBox::Question);
+  EXPECT_FALSE(answer);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Screens are listed by name: the laptop screen comes first and is the primary one.
+  const QString config = QDir::temp().filePath(
+      QStringLiteral("vornel_screens_%1.json").arg(QCoreApplication::applicationPid()));
+  {
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly)) return 1;
+    f.write(R"({"screens": [
+      {"name": "a-laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "dpr": 1},
+      {"name": "b-dense", "x": 1366, "y": 0, "width": 1280, "height": 800, "dpr": 2},
+      {"name": "c-small", "x": 2646, "y": 0, "width": 960, "height": 540, "dpr": 1}]})");
+  }
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+  app::quietPlatformNotes();
+  QApplication qt(argc, argv);
+  QFile::remove(config);
+  app::applyLook(qt);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
