@@ -139,11 +139,12 @@ TEST_F(KeyboardTest, EveryInputBoxSaysWhatItHoldsAndInWhatUnit) {
 
 TEST_F(KeyboardTest, LaunchersOfWindowsNotBuiltYetSaySo) {
   ui::Form& main = *app.find("Form1");
-  for (const char* name : {"Command17", "Command19", "Command1", "Command2"}) {
+  for (const char* name : {"Command17"}) {
     EXPECT_FALSE(main.find(name)->isEnabled()) << name;
     EXPECT_EQ(main.find(name)->toolTip(), app::Form1::kNotBuiltYet) << name;
   }
-  for (const char* name : {"Command12", "Command18", "Command5", "Command4", "Command3"}) {
+  for (const char* name : {"Command12", "Command18", "Command19", "Command1", "Command2",
+                           "Command5", "Command4", "Command3"}) {
     EXPECT_TRUE(main.find(name)->isEnabled()) << name;
     EXPECT_EQ(main.find(name)->toolTip().find(app::Form1::kNotBuiltYet), std::string::npos) << name;
   }
