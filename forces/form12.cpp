@@ -1,6 +1,7 @@
 #include "forces/form12.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 
@@ -74,7 +75,7 @@ void Form12::runExperiment() {
 Form12::Form12(ui::App& app)
     : ui::Form(app, "Form12", "Vornel1       Потенциалы и силы         form12  ") {
   setDefaultButton(Command1);
-  arrange();
+  layOut();
   makeRun();
 
   // The step reads these options at every evaluation: the flags follow the controls however
@@ -101,11 +102,12 @@ Form12::Form12(ui::App& app)
   Command16.onClick([this] { closeForm(); });
 }
 
-void Form12::arrange() {
+void Form12::layOut() {
   // Tight groups: the window has to fit beside the drawing area on a small screen.
   for (ui::Container* c : std::initializer_list<ui::Container*>{
-           this, &bodies_, &results_, &buttons_, &more_, &model_, &setup_, &frame_, &drawing_,
-           &extras_, &Frame1, &Frame2, &Frame3, &Frame4, &Frame5, &Frame6, &Frame8}) {
+           this,    &bodies_, &masses_,  &results_, &buttons_, &more_,   &model_, &setup_,
+           &frame_, &linear_, &drawing_, &points_,  &plots_,   &extras_, &tests_, &field_,
+           &Frame1, &Frame2,  &Frame3,   &Frame4,   &Frame5,   &Frame6,  &Frame8}) {
     if (QLayout* l = c->area()->layout()) {
       l->setContentsMargins(2, 2, 2, 2);
       l->setSpacing(3);
@@ -125,13 +127,19 @@ void Form12::arrange() {
         &Text17, &Text11, &Text18, &Text32, &Text33, &Text29, &Text30, &Text34, &Text35}) {
     b->widget()->setMinimumWidth(120);
   }
+  for (ui::TextBox* b : {&Text49, &Text80, &Text76, &Text81}) b->widget()->setMaximumWidth(60);
   for (ui::TextBox* b : {&Text20, &Text10}) b->widget()->setMaximumWidth(40);
   for (ui::Label* l : {&Label16, &Label17, &Label22, &Label23, &Label29, &Label27}) {
     static_cast<QLabel*>(l->widget())->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
-  more_.fitWidth();
+  // Rows of their own keep their controls together at the left.
+  for (ui::Container* c : std::initializer_list<ui::Container*>{&masses_, &points_, &plots_,
+                                                                &linear_, &tests_, &field_}) {
+    auto* grid = static_cast<QGridLayout*>(c->area()->layout());
+    grid->setColumnStretch(grid->columnCount(), 1);
+  }
   // The rest of a 768-pixel screen, under the title bar and above the task bar.
-  more_.scrollArea()->setMinimumHeight(230);
+  more_.fit(230);
 }
 
 void Form12::load() {

@@ -31,14 +31,20 @@ class Form12 : public ui::Form {
   // the running means, the drawing and the plots, the set-up of the initial data, the moving
   // frame, the reference tests and the field picture.
   Panel bodies_{*this, ui::Cell{0, 0}};
+  Panel masses_{bodies_, ui::Cell{2, 0, 1, 8}};
   Panel results_{*this, ui::Cell{2, 0}};
   Panel buttons_{*this, ui::Cell{3, 0}};
   ui::ScrollPanel more_{*this, ui::Cell{4, 0}};
   Panel model_{more_, ui::Cell{0, 0}};
   Panel drawing_{more_, ui::Cell{1, 0}};
+  Panel points_{drawing_, ui::Cell{2, 0, 1, 4}};
+  Panel plots_{drawing_, ui::Cell{3, 0, 1, 4}};
   Panel setup_{more_, ui::Cell{2, 0}};
   Panel frame_{more_, ui::Cell{3, 0}};
+  Panel linear_{frame_, ui::Cell{2, 2}};
   Panel extras_{more_, ui::Cell{4, 0}};
+  Panel tests_{extras_, ui::Cell{0, 0}};
+  Panel field_{extras_, ui::Cell{3, 0}};
 
  public:
   // --- The bodies ------------------------------------------------------------------------------
@@ -53,16 +59,16 @@ class Form12 : public ui::Form {
                     ui::Cell{1, 4}, "VX2",   "VX2: скорость тела 2 по x, м/с"};
   ui::TextBox Text55{bodies_,        "Text55", "0",
                      ui::Cell{1, 6}, "VY2",    "VY2: скорость тела 2 по y, м/с"};
-  ui::TextBox Text49{bodies_,        "Text49", "1",
-                     ui::Cell{2, 0}, "m1",     "m1: масса (или заряд) тела 1, кг"};
-  ui::TextBox Text80{bodies_,        "Text80", "1",
-                     ui::Cell{2, 2}, "m2",     "m2: масса (или заряд) тела 2, кг"};
-  ui::CheckBox Check8{bodies_, "Check8", "+ m3", ui::Cell{2, 4}};
-  ui::TextBox Text76{bodies_, "Text76", "20", ui::Cell{2, 5}, {}, "m3: масса тела 3, кг"};
-  ui::TextBox Text81{bodies_,
+  ui::TextBox Text49{masses_,        "Text49", "1",
+                     ui::Cell{0, 0}, "m1",     "m1: масса (или заряд) тела 1, кг"};
+  ui::TextBox Text80{masses_,        "Text80", "1",
+                     ui::Cell{0, 2}, "m2",     "m2: масса (или заряд) тела 2, кг"};
+  ui::CheckBox Check8{masses_, "Check8", "+ m3", ui::Cell{0, 4}};
+  ui::TextBox Text76{masses_, "Text76", "20", ui::Cell{0, 5}, {}, "m3: масса тела 3, кг"};
+  ui::TextBox Text81{masses_,
                      "Text81",
                      "100",
-                     ui::Cell{2, 6},
+                     ui::Cell{0, 6},
                      "Гравитац. пост. К",
                      "K: гравитационная постоянная модели, Н·м²/кг²"};
   ui::TextBox Text16{bodies_,        "Text16", "0",
@@ -177,86 +183,83 @@ class Form12 : public ui::Form {
   ui::CheckBox Check26{setup_, "Check26", "+ преобразовать данные к реальным значениям Vs и K",
                        ui::Cell{2, 0, 1, 3}};
 
-  // --- The moving frame
-  // ----------------------------------------------------------------------------
+  // --- The moving frame ------------------------------------------------------------------------
   ui::CheckBox Check3{frame_, "Check3",
                       "+ преобразовать координаты и скорости для наблюдения их из ИСО при VXiso=",
                       ui::Cell{0, 0, 1, 3}};
-  ui::TextBox Text28{frame_, "Text28", "0", ui::Cell{0, 3}, {}, "VXiso: скорость ИСО по x, м/с"};
-  ui::Frame Frame2{frame_, "Frame2", "преобразования", ui::Cell{1, 0, 2, 1}};
+  ui::TextBox Text28{frame_, "Text28", "0", ui::Cell{1, 0}, {}, "VXiso: скорость ИСО по x, м/с"};
+  ui::CheckBox Check13{frame_, "Check13", "+ VX3iso= VX3aso - VXiso", ui::Cell{1, 1, 1, 2}};
+  ui::Frame Frame2{frame_, "Frame2", "преобразования", ui::Cell{2, 0}};
   ui::OptionButton Option5{Frame2, "Option5", "Галилея", ui::Cell{0, 0}, true};
   ui::OptionButton Option6{Frame2, "Option6", "Лоренца", ui::Cell{1, 0}};
-  ui::Frame Frame4{frame_, "Frame4", "согласовать в СТО время по", ui::Cell{1, 1, 2, 1}};
+  ui::Frame Frame4{frame_, "Frame4", "согласовать в СТО время по", ui::Cell{2, 1}};
   ui::OptionButton Option9{Frame4, "Option9", "T1", ui::Cell{0, 0}};
   ui::OptionButton Option10{Frame4, "Option10", "T2", ui::Cell{0, 1}, true};
   ui::OptionButton Option11{Frame4, "Option11", "T=0", ui::Cell{1, 0}};
   ui::OptionButton Option12{Frame4, "Option12", "нет", ui::Cell{1, 1}};
   ui::CheckBox Check36{Frame4, "Check36", "+", ui::Cell{1, 2}};
-  ui::CheckBox Check13{frame_, "Check13", "+ VX3iso= VX3aso - VXiso", ui::Cell{1, 2, 1, 2}};
-  ui::CheckBox Check23{frame_, "Check23", "или по F= R *", ui::Cell{2, 2}};
-  ui::TextBox Text19{frame_,     "Text19",
-                     "0,000047", ui::Cell{2, 3},
+  ui::CheckBox Check23{linear_, "Check23", "или по F= R *", ui::Cell{0, 0}};
+  ui::TextBox Text19{linear_,    "Text19",
+                     "0,000047", ui::Cell{0, 1},
                      {},         "коэффициент силы, пропорциональной расстоянию, Н/м"};
   ui::Button Command6{frame_, "Command6", "Начать эксперимент в ИСО с данными заданными в АСО",
-                      ui::Cell{3, 0, 1, 4}};
+                      ui::Cell{3, 0, 1, 3}};
 
-  // --- Drawing and plots
-  // ---------------------------------------------------------------------------
-  ui::CheckBox Check5{drawing_, "Check5", "+ траектории от m1 и m2", ui::Cell{0, 0, 1, 2}, true};
-  ui::CheckBox Check11{drawing_, "Check11", "+ следы от масс", ui::Cell{0, 2, 1, 2}};
-  ui::CheckBox Check24{drawing_, "Check24", "+ F12 и F21", ui::Cell{0, 4, 1, 2}};
-  ui::CheckBox Check21{drawing_, "Check21", "+ рисовать m2 относительно m1", ui::Cell{1, 0, 1, 2}};
-  ui::CheckBox Check35{drawing_, "Check35", "+ от m3", ui::Cell{1, 2, 1, 2}};
-  ui::CheckBox Check6{drawing_, "Check6", "Rg", ui::Cell{1, 4, 1, 2}};
-  ui::CheckBox Check29{drawing_, "Check29", "цвет точек №", ui::Cell{2, 0}};
-  ui::TextBox Text82{drawing_,
+  // --- Drawing and plots ---------------------------------------------------------------------
+  ui::CheckBox Check5{drawing_, "Check5", "+ траектории от m1 и m2", ui::Cell{0, 0}, true};
+  ui::CheckBox Check11{drawing_, "Check11", "+ следы от масс", ui::Cell{0, 1}};
+  ui::CheckBox Check24{drawing_, "Check24", "+ F12 и F21", ui::Cell{0, 2}};
+  ui::CheckBox Check21{drawing_, "Check21", "+ рисовать m2 относительно m1", ui::Cell{1, 0}};
+  ui::CheckBox Check35{drawing_, "Check35", "+ от m3", ui::Cell{1, 1}};
+  ui::CheckBox Check6{drawing_, "Check6", "Rg", ui::Cell{1, 2}};
+  ui::CheckBox Check29{points_, "Check29", "цвет точек №", ui::Cell{0, 0}};
+  ui::TextBox Text82{points_,
                      "Text82",
                      "2",
-                     ui::Cell{2, 1},
+                     ui::Cell{0, 1},
                      {},
                      "номер цвета точек: 0 белый, 2 синий, 3 красный, 4 сиреневый, "
                      "5 оливковый, другие черный"};
-  ui::TextBox Text62{drawing_,         "Text62",
-                     "0,02",           ui::Cell{2, 2, 1, 2},
-                     "диаметр точек ", "радиус рисуемых точек, см рисунка"};
-  ui::CheckBox Check14{drawing_, "Check14", "X, Y", ui::Cell{3, 0}};
-  ui::CheckBox Check15{drawing_, "Check15", "VX", ui::Cell{3, 1}};
-  ui::CheckBox Check30{drawing_, "Check30", "VY", ui::Cell{3, 2}};
-  ui::CheckBox Check16{drawing_, "Check16", "AX", ui::Cell{3, 3}};
-  ui::CheckBox Check28{drawing_, "Check28", "AY", ui::Cell{3, 4}};
-  ui::CheckBox Check31{drawing_, "Check31", "F12", ui::Cell{3, 5}};
-  ui::CheckBox Check32{drawing_, "Check32", "F21", ui::Cell{3, 6}};
-  ui::CheckBox Check2{drawing_, "Check2", "R", ui::Cell{3, 7}};
+  ui::TextBox Text62{points_,        "Text62",         "0,02",
+                     ui::Cell{0, 2}, "диаметр точек ", "радиус рисуемых точек, см рисунка"};
+  ui::CheckBox Check14{plots_, "Check14", "X, Y", ui::Cell{0, 0}};
+  ui::CheckBox Check15{plots_, "Check15", "VX", ui::Cell{0, 1}};
+  ui::CheckBox Check30{plots_, "Check30", "VY", ui::Cell{0, 2}};
+  ui::CheckBox Check16{plots_, "Check16", "AX", ui::Cell{0, 3}};
+  ui::CheckBox Check28{plots_, "Check28", "AY", ui::Cell{0, 4}};
+  ui::CheckBox Check31{plots_, "Check31", "F12", ui::Cell{0, 5}};
+  ui::CheckBox Check32{plots_, "Check32", "F21", ui::Cell{0, 6}};
+  ui::CheckBox Check2{plots_, "Check2", "R", ui::Cell{0, 7}};
 
   // --- Reference tests and the field picture
-  // -------------------------------------------------------
-  ui::Frame Frame5{extras_, "Frame5", "", ui::Cell{0, 0, 2, 1}};
+  // ------------------------------------------------------
+  ui::Frame Frame5{tests_, "Frame5", "", ui::Cell{0, 0, 2, 1}};
   ui::OptionButton Option8{Frame5, "Option8", "В1913+16", ui::Cell{0, 0}, true};
   ui::OptionButton Option13{Frame5, "Option13", "Меркурий", ui::Cell{0, 1}};
   ui::OptionButton Option15{Frame5, "Option15", "луч", ui::Cell{1, 0}};
   ui::OptionButton Option20{Frame5, "Option20", "гр. маневр", ui::Cell{1, 1}};
-  ui::TextBox Text42{extras_,        "Text42",   "1",
+  ui::TextBox Text42{tests_,         "Text42",   "1",
                      ui::Cell{0, 1}, "L=Rsol *", "расстояние луча от Солнца, радиусов Солнца"};
-  ui::Button Command10{extras_, "Command10", "Выполнить тест", ui::Cell{1, 1, 1, 2}};
-  ui::CheckBox Check33{extras_, "Check33", "+ анализ ", ui::Cell{0, 3}};
+  ui::CheckBox Check33{tests_, "Check33", "+ анализ ", ui::Cell{0, 3}};
+  ui::Button Command10{tests_, "Command10", "Выполнить тест", ui::Cell{1, 1, 1, 3}};
   ui::Frame Frame8{extras_, "Frame8", "параметры орбиты m2 определять относительно",
-                   ui::Cell{2, 0, 1, 4}};
+                   ui::Cell{1, 0}};
   ui::OptionButton Option26{Frame8, "Option26", "ЦМ системы", ui::Cell{0, 0}, true};
   ui::OptionButton Option27{Frame8, "Option27", "m1", ui::Cell{0, 1}};
   ui::CheckBox Check10{Frame8, "Check10", "+ новая точка отсчета", ui::Cell{0, 2}};
   ui::Button Command8{extras_, "Command8", "Нарисовать ежик напряженности от воздействия m1 на m2",
-                      ui::Cell{3, 0, 1, 4}};
-  ui::TextBox Text41{extras_,        "Text41", "50",
-                     ui::Cell{4, 0}, "для R=", "R: радиус окружности для ежика напряженности, м"};
-  ui::CheckBox Check20{extras_, "Check20", "+ Auto", ui::Cell{4, 2}, true};
-  ui::CheckBox Check19{extras_, "Check19", "+ очистить диаграмму", ui::Cell{4, 3}, true};
-  ui::CheckBox Check18{extras_, "Check18", "+ A ", ui::Cell{5, 2}};
+                      ui::Cell{2, 0}};
+  ui::TextBox Text41{field_,         "Text41", "50",
+                     ui::Cell{0, 0}, "для R=", "R: радиус окружности для ежика напряженности, м"};
+  ui::CheckBox Check20{field_, "Check20", "+ Auto", ui::Cell{0, 2}, true};
+  ui::CheckBox Check19{field_, "Check19", "+ очистить диаграмму", ui::Cell{0, 3}, true};
+  ui::CheckBox Check18{field_, "Check18", "+ A ", ui::Cell{0, 4}};
 
  private:
   class Run;
 
   void makeRun();
-  void arrange();
+  void layOut();
   // The options the step reads, kept in step with their controls.
   void readOptions();
   void readLaw();
