@@ -38,7 +38,7 @@ int role(const ui::Control* c) {
   return -1;
 }
 
-const char* const kWindows[] = {"Form8", "Form10", "Form11", "Form13"};
+const char* const kWindows[] = {"Form5", "Form6", "Form8", "Form10", "Form11", "Form13"};
 
 TEST_F(KeyboardTest, TabWalksTheInputsThenTheChoicesThenTheButtonsThenTheResults) {
   for (const char* name : kWindows) {
@@ -82,6 +82,8 @@ TEST_F(KeyboardTest, EnterInAnInputBoxPressesTheWindowsMainAction) {
       {"Form10", "Text6", "Text5", 0.866025},     // sqrt(1 - (10/20)^2), cut
       {"Form11", "Text65", "Text7", 0.757971},    // the relativistic Doppler ratio
       {"Form13", "Text55", "Text60", 20 * 5e-6},  // one output cycle of 20 steps
+      {"Form5", "Text10", "Text12", 100 * 1e-5},  // one output cycle of 100 steps
+      {"Form6", "Text9", "Text12", 100 * 1e-11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);
@@ -107,7 +109,7 @@ TEST_F(KeyboardTest, EscapeDoesNothing) {
 }
 
 TEST_F(KeyboardTest, EveryInputBoxSaysWhatItHoldsAndInWhatUnit) {
-  for (const char* name : {"Form1", "Form8", "Form10", "Form11", "Form13"}) {
+  for (const char* name : {"Form1", "Form5", "Form6", "Form8", "Form10", "Form11", "Form13"}) {
     SCOPED_TRACE(name);
     ui::Form& form = name == std::string("Form1") ? *app.find("Form1") : open(name);
     for (ui::Control* c : form.controls()) {
@@ -139,14 +141,16 @@ TEST_F(KeyboardTest, EveryInputBoxSaysWhatItHoldsAndInWhatUnit) {
 
 TEST_F(KeyboardTest, LaunchersOfWindowsNotBuiltYetSaySo) {
   ui::Form& main = *app.find("Form1");
-  for (const char* name : {"Command17"}) {
-    EXPECT_FALSE(main.find(name)->isEnabled()) << name;
-    EXPECT_EQ(main.find(name)->toolTip(), app::Form1::kNotBuiltYet) << name;
-  }
-  for (const char* name : {"Command12", "Command18", "Command19", "Command1", "Command2",
-                           "Command5", "Command4", "Command3"}) {
-    EXPECT_TRUE(main.find(name)->isEnabled()) << name;
-    EXPECT_EQ(main.find(name)->toolTip().find(app::Form1::kNotBuiltYet), std::string::npos) << name;
+  const std::pair<const char*, const char*> launchers[] = {
+      {"Command12", "Form10"}, {"Command18", "Form11"}, {"Command17", "Form9"},
+      {"Command19", "Form12"}, {"Command1", "Form5"},   {"Command2", "Form6"},
+      {"Command5", "Form13"},  {"Command4", "Form8"},   {"Command3", "Form2"}};
+  for (const auto& [button, form] : launchers) {
+    const bool built = app.canOpen(form);
+    EXPECT_EQ(main.find(button)->isEnabled(), built) << button;
+    const bool saysSo =
+        main.find(button)->toolTip().find(app::Form1::kNotBuiltYet) != std::string::npos;
+    EXPECT_EQ(saysSo, !built) << button;
   }
 }
 

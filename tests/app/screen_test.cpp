@@ -76,9 +76,10 @@ TEST_F(ScreenTest, OnALaptopScreenEveryWindowOpensWholeAtItsNaturalSizeAndApart)
 
   std::vector<QPoint> corners;
   const char* opens[] = {"open Form8",  "open Form10", "open Form11", "click Form11.Command4",
-                         "open Form13", "open Form2"};
-  const char* windows[] = {"Form8", "Form10", "Form11", "Form7", "Form13", "Form2"};
-  for (int i = 0; i < 6; ++i) {
+                         "open Form13", "open Form2",  "open Form5",  "open Form6"};
+  const char* windows[] = {"Form8",  "Form10", "Form11", "Form7",
+                           "Form13", "Form2",  "Form5",  "Form6"};
+  for (int i = 0; i < 8; ++i) {
     SCOPED_TRACE(windows[i]);
     run(opens[i]);
     const ui::Form* f = app.find(windows[i]);
