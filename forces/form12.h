@@ -48,35 +48,36 @@ class Form12 : public ui::Form {
 
  public:
   // --- The bodies ------------------------------------------------------------------------------
-  ui::TextBox Text1{bodies_, "Text1", "100", ui::Cell{0, 0}, "X1", "X1: координата x тела 1, м"};
-  ui::TextBox Text5{bodies_, "Text5", "100", ui::Cell{0, 2}, "Y1", "Y1: координата y тела 1, м"};
-  ui::TextBox Text3{bodies_, "Text3", "6", ui::Cell{0, 4}, "VX1", "VX1: скорость тела 1 по x, м/с"};
+  ui::TextBox Text1{bodies_, "Text1", "100", ui::Cell{0, 0}, "X1", "X1 — координата x тела 1, м"};
+  ui::TextBox Text5{bodies_, "Text5", "100", ui::Cell{0, 2}, "Y1", "Y1 — координата y тела 1, м"};
+  ui::TextBox Text3{bodies_,        "Text3", "6",
+                    ui::Cell{0, 4}, "VX1",   "VX1 — скорость тела 1 по оси x, м/с"};
   ui::TextBox Text54{bodies_,        "Text54", "0",
-                     ui::Cell{0, 6}, "VY1",    "VY1: скорость тела 1 по y, м/с"};
-  ui::TextBox Text2{bodies_, "Text2", "0", ui::Cell{1, 0}, "X2", "X2: координата x тела 2, м"};
-  ui::TextBox Text6{bodies_, "Text6", "50", ui::Cell{1, 2}, "Y2", "Y2: координата y тела 2, м"};
+                     ui::Cell{0, 6}, "VY1",    "VY1 — скорость тела 1 по оси y, м/с"};
+  ui::TextBox Text2{bodies_, "Text2", "0", ui::Cell{1, 0}, "X2", "X2 — координата x тела 2, м"};
+  ui::TextBox Text6{bodies_, "Text6", "50", ui::Cell{1, 2}, "Y2", "Y2 — координата y тела 2, м"};
   ui::TextBox Text4{bodies_,        "Text4", "12",
-                    ui::Cell{1, 4}, "VX2",   "VX2: скорость тела 2 по x, м/с"};
+                    ui::Cell{1, 4}, "VX2",   "VX2 — скорость тела 2 по оси x, м/с"};
   ui::TextBox Text55{bodies_,        "Text55", "0",
-                     ui::Cell{1, 6}, "VY2",    "VY2: скорость тела 2 по y, м/с"};
+                     ui::Cell{1, 6}, "VY2",    "VY2 — скорость тела 2 по оси y, м/с"};
   ui::TextBox Text49{masses_,        "Text49", "1",
-                     ui::Cell{0, 0}, "m1",     "m1: масса (или заряд) тела 1, кг"};
+                     ui::Cell{0, 0}, "m1",     "m1 — масса (или заряд) тела 1, кг"};
   ui::TextBox Text80{masses_,        "Text80", "1",
-                     ui::Cell{0, 2}, "m2",     "m2: масса (или заряд) тела 2, кг"};
+                     ui::Cell{0, 2}, "m2",     "m2 — масса (или заряд) тела 2, кг"};
   ui::CheckBox Check8{masses_, "Check8", "+ m3", ui::Cell{0, 4}};
-  ui::TextBox Text76{masses_, "Text76", "20", ui::Cell{0, 5}, {}, "m3: масса тела 3, кг"};
+  ui::TextBox Text76{masses_, "Text76", "20", ui::Cell{0, 5}, {}, "m3 — масса тела 3, кг"};
   ui::TextBox Text81{masses_,
                      "Text81",
                      "100",
                      ui::Cell{0, 6},
                      "Гравитац. пост. К",
-                     "K: гравитационная постоянная модели, Н·м²/кг²"};
+                     "K — гравитационная постоянная модели, Н*м^2/кг^2"};
   ui::TextBox Text16{bodies_,        "Text16", "0",
-                     ui::Cell{3, 0}, "X3aso",  "X3aso: координата x тела 3 в АСО, м"};
+                     ui::Cell{3, 0}, "X3aso",  "X3aso — координата x тела 3 в АСО, м"};
   ui::TextBox Text40{bodies_,        "Text40", "-300",
-                     ui::Cell{3, 2}, "Y3aso",  "Y3aso: координата y тела 3 в АСО, м"};
+                     ui::Cell{3, 2}, "Y3aso",  "Y3aso — координата y тела 3 в АСО, м"};
   ui::TextBox Text12{bodies_,        "Text12", "0",
-                     ui::Cell{3, 4}, "VX3aso", "VX3aso: скорость тела 3 по x в АСО, м/с"};
+                     ui::Cell{3, 4}, "VX3aso", "VX3aso — скорость тела 3 по оси x в АСО, м/с"};
 
   // --- The law -----------------------------------------------------------------------------------
   ui::Frame Frame1{*this, "Frame1", "расчет сил производить по потенциалам", ui::Cell{1, 0}};
@@ -87,7 +88,8 @@ class Form12 : public ui::Form {
   ui::CheckBox Check1{Frame1, "Check1", "+A", ui::Cell{0, 4}, true};
   ui::OptionButton Option3{Frame1, "Option3", "Лиенар-Вихерт", ui::Cell{1, 0}};
   ui::OptionButton Option4{Frame1, "Option4", "ОТО №", ui::Cell{1, 1}};
-  ui::TextBox Text20{Frame1, "Text20", "2", ui::Cell{1, 2}, {}, "номер варианта ОТО: 1, 2 или 3"};
+  ui::TextBox Text20{Frame1,         "Text20", "2",
+                     ui::Cell{1, 2}, {},       "номер варианта ОТО: 1, 2 или 3 (целое число)"};
   ui::CheckBox Check25{Frame1, "Check25", "+ V1=0", ui::Cell{1, 4}};
 
   // --- Results of the run: body 1, body 2, the pair
@@ -134,8 +136,9 @@ class Form12 : public ui::Form {
   ui::Button Command2{buttons_, "Command2", "Остановить", ui::Cell{0, 3}};
   ui::Button Command3{buttons_, "Command3", "Продолжить", ui::Cell{0, 4}};
   ui::Button Command4{buttons_, "Command4", "сделать NC0 шагов=", ui::Cell{1, 0}};
-  ui::TextBox Text10{buttons_,       "Text10", "100",
-                     ui::Cell{1, 1}, {},       "NC0: число шагов между выводами на экран, шт"};
+  ui::TextBox Text10{buttons_, "Text10",
+                     "100",    ui::Cell{1, 1},
+                     {},       "NC0 — вывод результатов через столько шагов решения (целое число)"};
   ui::Button Command5{buttons_, "Command5", "Очистить рисунок", ui::Cell{1, 2}};
   ui::Button Command16{buttons_, "Command16", "Закрыть форму", ui::Cell{1, 3, 1, 2}};
 
@@ -153,16 +156,18 @@ class Form12 : public ui::Form {
                     "0,001",
                     ui::Cell{2, 0},
                     " шаг решения уравнений, с",
-                    "dt: шаг решения уравнений, с"};
-  ui::TextBox Text15{model_,         "Text15",   "10",
-                     ui::Cell{2, 2}, "итераций", "Niter: число итераций расчета запаздывания, шт"};
+                    "dt — шаг решения уравнений, с"};
+  ui::TextBox Text15{model_,     "Text15",
+                     "10",       ui::Cell{2, 2},
+                     "итераций", "Niter — число итераций расчета запаздывания (целое число)"};
   ui::CheckBox Check22{model_, "Check22", "для DX2 брать средние за N шагов ускорения А и делать",
                        ui::Cell{3, 0, 1, 4}};
   ui::CheckBox Check17{
       model_, "Check17",
       "для Лиенара-Вихерта и запаздывающие ускорения А за N шагов =", ui::Cell{4, 0, 1, 3}};
-  ui::TextBox Text31{model_,         "Text31", "100",
-                     ui::Cell{4, 3}, {},       "N: число шагов для средних ускорений, шт"};
+  ui::TextBox Text31{model_, "Text31",
+                     "100",  ui::Cell{4, 3},
+                     {},     "N — за сколько шагов усреднять ускорения (число шагов)"};
   ui::CheckBox Check4{model_, "Check4", "+ равномерное движение масс по направляющим",
                       ui::Cell{5, 0, 1, 4}};
 
@@ -170,16 +175,16 @@ class Form12 : public ui::Form {
   ui::CheckBox Check12{setup_, "Check12", "круговое движение с R2", ui::Cell{0, 0}};
   ui::TextBox Text27{setup_, "Text27",
                      "50",   ui::Cell{0, 1},
-                     {},     "R2: радиус круговой орбиты тела 2 вокруг центра масс, м"};
+                     {},     "R2 — радиус круговой орбиты тела 2 вокруг центра масс, м"};
   ui::Frame Frame3{setup_, "Frame3", "если круговое движение", ui::Cell{0, 2, 2, 1}};
   ui::OptionButton Option14{Frame3, "Option14", "VX1=VX2=0", ui::Cell{0, 0, 1, 2}, true};
   ui::OptionButton Option19{Frame3, "Option19", "VY1=VY2=0", ui::Cell{0, 2, 1, 2}};
   ui::TextBox Text43{Frame3, "Text43",
                      "1",    ui::Cell{1, 0},
-                     "kV1",  "kV1: множитель круговой скорости тела 1, безразмерный"};
+                     "kV1",  "kV1 — множитель круговой скорости тела 1 (безразмерный)"};
   ui::TextBox Text44{Frame3, "Text44",
                      "1",    ui::Cell{1, 2},
-                     "kV2",  "kV2: множитель круговой скорости тела 2, безразмерный"};
+                     "kV2",  "kV2 — множитель круговой скорости тела 2 (безразмерный)"};
   ui::CheckBox Check26{setup_, "Check26", "+ преобразовать данные к реальным значениям Vs и K",
                        ui::Cell{2, 0, 1, 3}};
 
@@ -187,7 +192,8 @@ class Form12 : public ui::Form {
   ui::CheckBox Check3{frame_, "Check3",
                       "+ преобразовать координаты и скорости для наблюдения их из ИСО при VXiso=",
                       ui::Cell{0, 0, 1, 3}};
-  ui::TextBox Text28{frame_, "Text28", "0", ui::Cell{1, 0}, {}, "VXiso: скорость ИСО по x, м/с"};
+  ui::TextBox Text28{frame_,         "Text28", "0",
+                     ui::Cell{1, 0}, {},       "VXiso — скорость ИСО по оси x, м/с"};
   ui::CheckBox Check13{frame_, "Check13", "+ VX3iso= VX3aso - VXiso", ui::Cell{1, 1, 1, 2}};
   ui::Frame Frame2{frame_, "Frame2", "преобразования", ui::Cell{2, 0}};
   ui::OptionButton Option5{Frame2, "Option5", "Галилея", ui::Cell{0, 0}, true};
@@ -199,9 +205,10 @@ class Form12 : public ui::Form {
   ui::OptionButton Option12{Frame4, "Option12", "нет", ui::Cell{1, 1}};
   ui::CheckBox Check36{Frame4, "Check36", "+", ui::Cell{1, 2}};
   ui::CheckBox Check23{linear_, "Check23", "или по F= R *", ui::Cell{0, 0}};
-  ui::TextBox Text19{linear_,    "Text19",
-                     "0,000047", ui::Cell{0, 1},
-                     {},         "коэффициент силы, пропорциональной расстоянию, Н/м"};
+  ui::TextBox Text19{
+      linear_,    "Text19",
+      "0,000047", ui::Cell{0, 1},
+      {},         "коэффициент силы, пропорциональной расстоянию (F = R * коэффициент), Н/м"};
   ui::Button Command6{frame_, "Command6", "Начать эксперимент в ИСО с данными заданными в АСО",
                       ui::Cell{3, 0, 1, 3}};
 
@@ -219,9 +226,9 @@ class Form12 : public ui::Form {
                      ui::Cell{0, 1},
                      {},
                      "номер цвета точек: 0 белый, 2 синий, 3 красный, 4 сиреневый, "
-                     "5 оливковый, другие черный"};
+                     "5 оливковый, другие черный (целое число)"};
   ui::TextBox Text62{points_,        "Text62",         "0,02",
-                     ui::Cell{0, 2}, "диаметр точек ", "радиус рисуемых точек, см рисунка"};
+                     ui::Cell{0, 2}, "диаметр точек ", "размер рисуемых точек, см рисунка"};
   ui::CheckBox Check14{plots_, "Check14", "X, Y", ui::Cell{0, 0}};
   ui::CheckBox Check15{plots_, "Check15", "VX", ui::Cell{0, 1}};
   ui::CheckBox Check30{plots_, "Check30", "VY", ui::Cell{0, 2}};
@@ -238,8 +245,9 @@ class Form12 : public ui::Form {
   ui::OptionButton Option13{Frame5, "Option13", "Меркурий", ui::Cell{0, 1}};
   ui::OptionButton Option15{Frame5, "Option15", "луч", ui::Cell{1, 0}};
   ui::OptionButton Option20{Frame5, "Option20", "гр. маневр", ui::Cell{1, 1}};
-  ui::TextBox Text42{tests_,         "Text42",   "1",
-                     ui::Cell{0, 1}, "L=Rsol *", "расстояние луча от Солнца, радиусов Солнца"};
+  ui::TextBox Text42{tests_,     "Text42",
+                     "1",        ui::Cell{0, 1},
+                     "L=Rsol *", "L — расстояние луча от Солнца в радиусах Солнца (целое число)"};
   ui::CheckBox Check33{tests_, "Check33", "+ анализ ", ui::Cell{0, 3}};
   ui::Button Command10{tests_, "Command10", "Выполнить тест", ui::Cell{1, 1, 1, 3}};
   ui::Frame Frame8{extras_, "Frame8", "параметры орбиты m2 определять относительно",
@@ -250,7 +258,7 @@ class Form12 : public ui::Form {
   ui::Button Command8{extras_, "Command8", "Нарисовать ежик напряженности от воздействия m1 на m2",
                       ui::Cell{2, 0}};
   ui::TextBox Text41{field_,         "Text41", "50",
-                     ui::Cell{0, 0}, "для R=", "R: радиус окружности для ежика напряженности, м"};
+                     ui::Cell{0, 0}, "для R=", "R — радиус окружности для ежика напряженности, м"};
   ui::CheckBox Check20{field_, "Check20", "+ Auto", ui::Cell{0, 2}, true};
   ui::CheckBox Check19{field_, "Check19", "+ очистить диаграмму", ui::Cell{0, 3}, true};
   ui::CheckBox Check18{field_, "Check18", "+ A ", ui::Cell{0, 4}};
