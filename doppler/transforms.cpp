@@ -204,18 +204,8 @@ void calculateTransforms(core::Program& P, const TransformInput& in, const Trans
   }
   out.drawBodies(Frame::Iso, {X1iso, Y1iso, VX1iso, VY1iso}, {X2iso, Y2iso, VX2iso, VY2iso});
 
-  const double Vs = P.Vs;
-  const double receiverFactor = 1 - V1iso * std::cos(Q1iso) / Vs;
-  const double sourceFactor = 1 - V2iso * std::cos(Q2iso) / Vs;
-  double ratio;
-  if (classical) {
-    ratio = receiverFactor / sourceFactor;
-  } else {
-    // The moving clocks of receiver and source run slow by their own Lorentz factors.
-    ratio = receiverFactor * std::sqrt(1 - (V2iso / Vs) * (V2iso / Vs)) / sourceFactor /
-            std::sqrt(1 - (V1iso / Vs) * (V1iso / Vs));
-  }
-  out.show(Shown::Ratio, ratio);
+  // The ratio is the received frequency of a source of frequency 1.
+  out.show(Shown::Ratio, dopplerFrequency(opt.formula, Q1iso, Q2iso, {V1iso, V2iso, P.Vs, 1}));
 }
 
 }  // namespace doppler

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/program.h"
+#include "doppler/doppler_formula.h"
 
 namespace doppler {
 
@@ -10,9 +11,8 @@ struct Body {
   double X = 0, Y = 0, VX = 0, VY = 0;
 };
 
-// Which transform, and with it which Doppler formula: Galilean with the classical formula, or
-// Lorentz with the relativistic one.
-enum class Formula { Classical, Relativistic };
+// Which transform goes with which Doppler formula: Galilean with the classical formula, Lorentz
+// with the relativistic one.
 
 // Where the source is moved back to the point its arriving signal left from.
 enum class Retardation { InAso, InIso, None };

@@ -25,21 +25,34 @@ void opposite(core::ForcesState& S) {
   S.FY(12) = -S.FY(21);
 }
 
+// The magnitudes of the central laws over distance r.
+double inverseSquare(const core::ForcesState& S, double r) {
+  return S.m1 * S.m2 * S.K / (r * r);
+}
+
+double hallMagnitude(const core::ForcesState& S, double r) {
+  return S.m1 * S.m2 * S.K / std::pow(r, 2.0000001574);
+}
+
+double linearMagnitude(const core::ForcesState& S, double r) {
+  return S.K * r;
+}
+
 void newton(core::ForcesState& S) {
-  S.F(21) = S.m1 * S.m2 * S.K / (S.R(21) * S.R(21));
+  S.F(21) = inverseSquare(S, S.R(21));
   S.F(12) = S.F(21);
   opposite(S);
 }
 
 void newtonRetarded(core::ForcesState& S) {
-  S.F(21) = S.m1 * S.m2 * S.K / (S.R(21) * S.R(21));
+  S.F(21) = inverseSquare(S, S.R(21));
   central<21>(S, S.Q21);
-  S.F(12) = S.m1 * S.m2 * S.K / (S.R(12) * S.R(12));
+  S.F(12) = inverseSquare(S, S.R(12));
   central<12>(S, S.Q12);
 }
 
 void hall(core::ForcesState& S) {
-  S.F(21) = S.m1 * S.m2 * S.K / std::pow(S.R(21), 2.0000001574);
+  S.F(21) = hallMagnitude(S, S.R(21));
   S.F(12) = S.F(21);
   opposite(S);
 }
@@ -64,10 +77,11 @@ void lorentz(core::Program& P) {
 
 // The Liénard-Wiechert force on the receiver from the source at its retarded position.
 // `pair` is 21 (source 2, receiver 1) or 12; q is the velocity angle of the pair (Q2 or Q1),
-// (ax, ay, a) the acceleration of the source handed over by the run.
-template <int pair, int receiver, int source>
-void lienardOne(core::Program& P, double t, double& q, double lineQ, double ax, double ay,
-                double a) {
+// (dx, dy) the line from the source's retarded position to the receiver, (ax, ay, a) the
+// acceleration of the source handed over by the run. Leaves the effective distance in Rs.
+template <int pair, int source>
+void lienardOne(core::Program& P, double t, double& q, double lineQ, double dx, double dy,
+                double ax, double ay, double a) {
   core::ForcesState& S = P.forces;
   const double vx = P.VX(source) - t * S.AX(source);
   const double vy = P.VY(source) - t * S.AY(source);
@@ -81,21 +95,20 @@ void lienardOne(core::Program& P, double t, double& q, double lineQ, double ax, 
   const double rs = r - r * v * cq / P.Vs;
   S.Rs = rs;
   const double f = -S.m1 * S.m2 * S.K / (rs * rs * rs) / P.Vs2;
-  const double dx = P.X(receiver) - P.X(pair);
-  const double dy = P.Y(receiver) - P.Y(pair);
   const double w = a * r * cq + P.Vs2 - v * v;
   const double fx = (w * (dx - r * vx / P.Vs) - rs * r * ax) * f;
   const double fy = (w * (dy - r * vy / P.Vs) - rs * r * ay) * f;
   S.FX(pair) = fx;
   S.FY(pair) = fy;
   S.F(pair) = std::sqrt(fx * fx + fy * fy);
-  S.R(pair) = rs;
 }
 
 void lienardWiechert(core::Program& P) {
   core::ForcesState& S = P.forces;
-  lienardOne<21, 1, 2>(P, P.T2, S.Q2, S.Q21, S.A2x, S.A2y, S.A2);
-  lienardOne<12, 2, 1>(P, P.T1, S.Q1, S.Q12, S.A1x, S.A1y, S.A1);
+  lienardOne<21, 2>(P, P.T2, S.Q2, S.Q21, P.X(1) - P.X(21), P.Y(1) - P.Y(21), S.A2x, S.A2y, S.A2);
+  S.R(21) = S.Rs;
+  lienardOne<12, 1>(P, P.T1, S.Q1, S.Q12, P.X(2) - P.X(12), P.Y(2) - P.Y(12), S.A1x, S.A1y, S.A1);
+  S.R(12) = S.Rs;
 }
 
 // The coefficients of the post-Newtonian force whose terms the comparison window weighs, and
@@ -181,9 +194,9 @@ void schwarzschild(core::Program& P) {
 }
 
 void linear(core::ForcesState& S) {
-  S.F(21) = S.K * S.R(21);
+  S.F(21) = linearMagnitude(S, S.R(21));
   central<21>(S, S.Q21);
-  S.F(12) = S.K * S.R(12);
+  S.F(12) = linearMagnitude(S, S.R(12));
   central<12>(S, S.Q12);
 }
 
@@ -305,6 +318,39 @@ void lawStep(core::Program& P) {
       break;
     default:
       // No law: the forces keep the values they last had.
+      break;
+  }
+}
+
+void forceOnBody1(core::Program& P, std::int32_t law, double dx, double dy) {
+  core::ForcesState& S = P.forces;
+  switch (law) {
+    case kNewton:
+    case kNewtonDX2:
+      S.F(21) = inverseSquare(S, S.R(21));
+      central<21>(S, S.Q21);
+      break;
+    case kHall:
+      S.F(21) = hallMagnitude(S, S.R(21));
+      central<21>(S, S.Q21);
+      break;
+    case kLorentz:
+      S.F(21) = heaviside(P, S.R(21), P.V(2), S.Q2);
+      central<21>(S, S.Q21);
+      break;
+    case kLienard:
+      lienardOne<21, 2>(P, P.T2, S.Q2, S.Q21, dx, dy, S.A2x, S.A2y, S.A2);
+      break;
+    case kPostNewton1:
+    case kPostNewton2:
+      postNewtonOne<21, 1, 2>(P, law == kPostNewton2, S.R(21), S.R(21), S.m1, S.m2);
+      break;
+    case kLinear:
+      S.F(21) = linearMagnitude(S, S.R(21));
+      central<21>(S, S.Q21);
+      break;
+    default:
+      // Law 8 moves body 2 only; with no law nothing is computed.
       break;
   }
 }

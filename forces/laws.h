@@ -51,6 +51,16 @@ void geometryStep(core::Program& P);
 // the guides prepare it themselves).
 void lawStep(core::Program& P);
 
+// The force of body 2 on body 1 alone (FX(21), FY(21), F(21)) by law `law`, for a caller that
+// prepares the geometry itself instead of the geometry step: R(21) and Q21 the distance and
+// direction from where the source is taken to be to where the receiver is taken to be, (dx, dy)
+// the components of that line (the Liénard-Wiechert law measures along it), Q2 the angle of the
+// source's velocity against it, V(1), V(2) the speeds and T2 the signal time. Laws 6 and 7
+// measure from the current positions and take R(21) for both distances (they act instantly, so
+// the two are the same). Accelerations are those recorded in AX, AY and A2x, A2y, A2. Law 8
+// moves body 2 only and law 0 nothing: both leave the force as it was.
+void forceOnBody1(core::Program& P, std::int32_t law, double dx, double dy);
+
 // The speed of the potential in direction q (radians) from the direction table of the moving
 // frame: the entry of the first pair of neighbours that brackets q. Where no pair brackets it
 // (the table covers every direction only while the frame is slower than the potential) the

@@ -23,7 +23,6 @@ TEST_F(DriverTest, RefusesWhatItCannotCarryOut) {
       "answer maybe",
       "stop-after 0",
       "stop-after x",
-      "click Form1.Command17",    // a launcher whose window this build does not have
       "save-window Form1",        // no file
       "save-window Form8 x.png",  // window not open
   };

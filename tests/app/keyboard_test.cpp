@@ -38,7 +38,8 @@ int role(const ui::Control* c) {
   return -1;
 }
 
-const char* const kWindows[] = {"Form5", "Form6", "Form8", "Form10", "Form11", "Form12", "Form13"};
+const char* const kWindows[] = {"Form5",  "Form6",  "Form8",  "Form9",
+                                "Form10", "Form11", "Form12", "Form13"};
 
 TEST_F(KeyboardTest, TabWalksTheInputsThenTheChoicesThenTheButtonsThenTheResults) {
   for (const char* name : kWindows) {
@@ -110,7 +111,7 @@ TEST_F(KeyboardTest, EscapeDoesNothing) {
 
 TEST_F(KeyboardTest, EveryInputBoxSaysWhatItHoldsAndInWhatUnit) {
   for (const char* name :
-       {"Form1", "Form5", "Form6", "Form8", "Form10", "Form11", "Form12", "Form13"}) {
+       {"Form1", "Form5", "Form6", "Form8", "Form9", "Form10", "Form11", "Form12", "Form13"}) {
     SCOPED_TRACE(name);
     ui::Form& form = name == std::string("Form1") ? *app.find("Form1") : open(name);
     for (ui::Control* c : form.controls()) {

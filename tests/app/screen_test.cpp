@@ -77,10 +77,10 @@ TEST_F(ScreenTest, OnALaptopScreenEveryWindowOpensWholeAtItsNaturalSizeAndApart)
   std::vector<QPoint> corners;
   const char* opens[] = {"open Form8",  "open Form10", "open Form11", "click Form11.Command4",
                          "open Form13", "open Form2",  "open Form5",  "open Form6",
-                         "open Form12"};
+                         "open Form9",  "open Form12"};
   const char* windows[] = {"Form8", "Form10", "Form11", "Form7", "Form13",
-                           "Form2", "Form5",  "Form6",  "Form12"};
-  for (int i = 0; i < 9; ++i) {
+                           "Form2", "Form5",  "Form6",  "Form9", "Form12"};
+  for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(windows[i]);
     run(opens[i]);
     const ui::Form* f = app.find(windows[i]);

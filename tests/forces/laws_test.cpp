@@ -175,6 +175,24 @@ TEST_F(LawsTest, EachLawAgainstThePhysicsItStandsFor) {
   }
 }
 
+// A caller that prepares the geometry itself gets, for the same geometry, the force on body 1
+// that the full step of each law computes.
+TEST_F(LawsTest, ForceOnBody1AloneIsTheLawsForceOnBody1) {
+  const Bodies b{{1, 2}, {3, -4}, {7, 9}, {-2, 5}};
+  for (int law :
+       {kNewton, kNewtonDX2, kHall, kLorentz, kLienard, kPostNewton1, kPostNewton2, kLinear}) {
+    const Forces full = compute(law, b);
+    const double f = S.F(21);
+    // Wipe the force on body 1, keep the geometry of the full step.
+    S.FX(21) = S.FY(21) = S.F(21) = 0;
+    if (law == kLienard) S.R(21) = norm(b.x1 - Vec{P.X(21), P.Y(21)});
+    forceOnBody1(P, law, P.X(1) - P.X(21), P.Y(1) - P.Y(21));
+    EXPECT_EQ(S.FX(21), full.on1.x) << "law " << law;
+    EXPECT_EQ(S.FY(21), full.on1.y) << "law " << law;
+    EXPECT_EQ(S.F(21), f) << "law " << law;
+  }
+}
+
 TEST_F(LawsTest, NewtonExampleWithTheAnglesOfTheLine) {
   compute(kNewton, {{0, 0}, {0, 0}, {10, 0}, {0, 0}});
   EXPECT_DOUBLE_EQ(S.F(21), 20);
