@@ -102,10 +102,18 @@ void plainLaw7(Plain& s) {
   const double v2 = std::sqrt(vx2 * vx2 + vy2 * vy2);
   const double m1 = s.m01, m2 = s.m02, K = s.K, Vs2 = s.Vs2;
 
-  s.q12 = angleRad(s.Pi, x2 - x1, y2 - y1);
+  // One arctangent for the line both ways, as the model takes it.
+  const double lx = x2 - x1, ly = y2 - y1;
+  if (lx == 0) {
+    s.q12 = angleRad(s.Pi, lx, ly);
+    s.q21 = angleRad(s.Pi, -lx, -ly);
+  } else {
+    const double a = std::atan(ly / lx);
+    s.q12 = lx < 0 ? a + s.Pi : (ly < 0 ? a + 2 * s.Pi : a);
+    s.q21 = -lx < 0 ? a + s.Pi : (-ly < 0 ? a + 2 * s.Pi : a);
+  }
   const double r = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
   s.r12 = r;
-  s.q21 = angleRad(s.Pi, x1 - x2, y1 - y2);
   s.t2 = r / s.Vs;
   s.t1 = s.t2;
   s.q1 = angleRad(s.Pi, vx1, vy1) - s.q12;

@@ -68,6 +68,17 @@ double AngleRad(const Program& P, double x, double y) {
   return a;
 }
 
+void AngleRadBothWays(const Program& P, double x, double y, double& forward, double& back) {
+  if (x == 0) {
+    forward = AngleRad(P, x, y);
+    back = AngleRad(P, -x, -y);
+    return;
+  }
+  const double a = std::atan(slope(y, x));
+  forward = x < 0 ? a + P.Pi : (y < 0 ? a + 2 * P.Pi : a);
+  back = -x < 0 ? a + P.Pi : (-y < 0 ? a + 2 * P.Pi : a);
+}
+
 double TimeZap1(Program& P, double xa, double ya, double xb, double yb, double vx, double vy) {
   return firstNonNegative(solve(P, xa, ya, xb, yb, vx, vy, -1));
 }

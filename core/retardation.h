@@ -8,6 +8,9 @@ namespace core {
 double AngleDeg(const Program& P, double x, double y);
 // Direction angle of the vector (x, y): radians in [0, 2 Pi), (0, 0) giving 0.
 double AngleRad(const Program& P, double x, double y);
+// AngleRad of (x, y) and of (-x, -y), the two directions of one line, with one arctangent:
+// the two quotients are the same number, so the results are those of two calls.
+void AngleRadBothWays(const Program& P, double x, double y, double& forward, double& back);
 
 // Travel times of a signal spreading at P.Vs between point a (xa, ya) and point b (xb, yb)
 // when one of them moves with (vx, vy). All four leave xa - xb and ya - yb in P.DX, P.DY.
