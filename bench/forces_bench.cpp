@@ -160,21 +160,28 @@ void plainLaw7(Plain& s) {
   s.dz[12] = 0;
 }
 
+// The model's state and constants as local values.
+Plain plainState(const core::Program& P) {
+  Plain s{};
+  for (int i = 1; i <= 12; ++i) s.z[i] = P.Z(i);
+  const core::ForcesState& S = P.forces;
+  s.m01 = S.m01;
+  s.m02 = S.m02;
+  s.K = S.K;
+  s.Vs = P.Vs;
+  s.Vs2 = P.Vs2;
+  s.Pi = P.Pi;
+  s.ax1 = S.AX(1);
+  s.ay1 = S.AY(1);
+  s.ax2 = S.AX(2);
+  s.ay2 = S.AY(2);
+  return s;
+}
+
 void plainLaw7Evaluation(benchmark::State& state) {
   core::Program P;
   setUp(P, forces::kPostNewton2);
-  Plain s{};
-  for (int i = 1; i <= 12; ++i) s.z[i] = P.Z(i);
-  s.m01 = 20;
-  s.m02 = 1;
-  s.K = 100;
-  s.Vs = 20;
-  s.Vs2 = 400;
-  s.Pi = P.Pi;
-  s.ax1 = P.forces.AX(1);
-  s.ay1 = P.forces.AY(1);
-  s.ax2 = P.forces.AX(2);
-  s.ay2 = P.forces.AY(2);
+  Plain s = plainState(P);
   for (auto _ : state) {
     benchmark::DoNotOptimize(s);
     plainLaw7(s);
@@ -248,14 +255,7 @@ BENCHMARK_CAPTURE(run, law7_post_newtonian, forces::kPostNewton2)->Unit(benchmar
 void plainLaw7Run(benchmark::State& state) {
   core::Program P;
   setUp(P, forces::kPostNewton2);
-  Plain s{};
-  for (int i = 1; i <= 12; ++i) s.z[i] = P.Z(i);
-  s.m01 = 20;
-  s.m02 = 1;
-  s.K = 100;
-  s.Vs = 20;
-  s.Vs2 = 400;
-  s.Pi = P.Pi;
+  Plain s = plainState(P);
   const double dt = 1e-4;
   double z0[13], k1[13], k2[13], k3[13], k4[13];
   for (auto _ : state) {

@@ -184,6 +184,18 @@ void Form12::readLaw() {
   P.forces.Law = selectLaw(o);
 }
 
+// The positions and velocities of bodies 1 and 2 as typed.
+void Form12::readBodies() {
+  P.X(1) = Text1.value();
+  P.Y(1) = Text5.value();
+  P.VX(1) = Text3.value();
+  P.VY(1) = Text54.value();
+  P.X(2) = Text2.value();
+  P.Y(2) = Text6.value();
+  P.VX(2) = Text4.value();
+  P.VY(2) = Text55.value();
+}
+
 // "Задать исходные данные": the default scenario (or the circular set-up), read back into the
 // model, and optionally converted to real values.
 void Form12::setInitialData() {
@@ -220,14 +232,7 @@ void Form12::setInitialData() {
     Text81.setText(d.K);
   }
 
-  P.X(1) = Text1.value();
-  P.Y(1) = Text5.value();
-  P.VX(1) = Text3.value();
-  P.VY(1) = Text54.value();
-  P.X(2) = Text2.value();
-  P.Y(2) = Text6.value();
-  P.VX(2) = Text4.value();
-  P.VY(2) = Text55.value();
+  readBodies();
   S.m01 = Text49.value();
   S.m1 = S.m01;
   S.m02 = Text80.value();

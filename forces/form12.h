@@ -271,6 +271,7 @@ class Form12 : public ui::Form {
   // The options the step reads, kept in step with their controls.
   void readOptions();
   void readLaw();
+  void readBodies();
   void setInitialData();
   // Converts the model to real values and prints the conversion's lines; R2 is read from its
   // box unless the circular set-up has just set it.

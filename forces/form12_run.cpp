@@ -50,14 +50,7 @@ void Form12::readModel() {
   S.m2 = S.m02;
   S.m3 = Text76.value();
   if (S.m1 < S.m2) app.message(kMassWarning);
-  P.X(1) = Text1.value();
-  P.Y(1) = Text5.value();
-  P.VX(1) = Text3.value();
-  P.VY(1) = Text54.value();
-  P.X(2) = Text2.value();
-  P.Y(2) = Text6.value();
-  P.VX(2) = Text4.value();
-  P.VY(2) = Text55.value();
+  readBodies();
   P.X(3) = Text16.value();
   P.Y(3) = Text40.value();
   P.VX(3) = Text12.value();
