@@ -1,8 +1,8 @@
 #include "core/numtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -19,21 +19,51 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The power of ten of the leading significant digit of a number in from_chars form.
-long decimalMagnitude(const std::string& normal) {
+// The digits of a number in from_chars form without leading and trailing zeros, and the power
+// of ten of the first of them. Used only for texts beyond the range of a real, so it must
+// survive any text: the exponent is read with saturation far past that range instead of
+// overflowing, whatever number of digits it has.
+struct Significand {
+  std::string digits;  // empty for zero
+  long long magnitude = 0;
+};
+
+Significand significand(std::string_view normal) {
+  constexpr long long kExponentCap = 1'000'000'000'000;
   const std::size_t e = normal.find('e');
-  const long exponent =
-      e == std::string::npos ? 0 : std::strtol(normal.c_str() + e + 1, nullptr, 10);
-  const std::string mantissa = normal.substr(0, e);
-  const std::size_t point = mantissa.find('.');
-  const std::string whole = mantissa.substr(0, point);
-  const std::size_t firstWhole = whole.find_first_not_of("-0");
-  if (firstWhole != std::string::npos) return long(whole.size() - firstWhole) - 1 + exponent;
-  const std::string frac = point == std::string::npos ? "" : mantissa.substr(point + 1);
-  const std::size_t firstFrac = frac.find_first_not_of('0');
-  if (firstFrac == std::string::npos) return -1;  // zero
-  return -long(firstFrac) - 1 + exponent;
+  long long exponent = 0;
+  if (e != std::string_view::npos) {
+    std::size_t j = e + 1;
+    const bool negative = j < normal.size() && normal[j] == '-';
+    if (j < normal.size() && (normal[j] == '+' || normal[j] == '-')) ++j;
+    for (; j < normal.size(); ++j)
+      exponent = std::min(exponent * 10 + (normal[j] - '0'), kExponentCap);
+    if (negative) exponent = -exponent;
+  }
+  Significand s;
+  long long wholeDigits = 0;
+  bool afterPoint = false;
+  for (const char c : normal.substr(0, e)) {
+    if (c == '.') {
+      afterPoint = true;
+    } else if (isDigit(c)) {
+      s.digits += c;
+      if (!afterPoint) ++wholeDigits;
+    }
+  }
+  const std::size_t first = s.digits.find_first_not_of('0');
+  if (first == std::string::npos) return {};
+  s.digits.erase(s.digits.find_last_not_of('0') + 1);
+  s.digits.erase(0, first);
+  s.magnitude = wholeDigits - 1 - static_cast<long long>(first) + exponent;
+  return s;
 }
+
+// The largest real as the program shows it, 1,79769313486232E+308: its fifteen digits are
+// rounded up, so the text lies just above the largest real and on its own would read as an
+// overflow.
+constexpr long long kLargestMagnitude = 308;
+constexpr std::string_view kLargestDigits = "179769313486232";
 
 [[noreturn]] void notANumber(std::string_view text) {
   throw Failure("not a number: \"" + std::string(text) + "\"");
@@ -78,11 +108,16 @@ double parseNumber(std::string_view text) {
   const auto [ptr, ec] = std::from_chars(first, last, v);
   if (ptr != last) notANumber(text);
   if (ec == std::errc::result_out_of_range) {
-    // Too small to hold is zero; too large to hold is an overflow.
-    if (decimalMagnitude(normal) > 0) {
-      throw Failure("number out of range: \"" + std::string(text) + "\"");
+    // Too small to hold is zero; what the program itself shows as the largest real reads back
+    // as that real; anything larger is an overflow.
+    const bool negative = normal.front() == '-';
+    const Significand s = significand(normal);
+    if (s.magnitude < 0) return negative ? -0.0 : 0.0;
+    if (s.magnitude == kLargestMagnitude && s.digits <= kLargestDigits) {
+      const double largest = std::numeric_limits<double>::max();
+      return negative ? -largest : largest;
     }
-    return normal.front() == '-' ? -0.0 : 0.0;
+    throw Failure("number out of range: \"" + std::string(text) + "\"");
   }
   if (ec != std::errc() || !std::isfinite(v)) notANumber(text);
   return v;

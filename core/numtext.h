@@ -10,8 +10,9 @@ namespace core {
 // the machine's locale. Every conversion that cannot give a sound result is a Failure.
 
 // A box text as a number: optional blanks, a sign, digits with a decimal comma or point, an
-// optional exponent. Anything else (empty, letters, "1,2,3", a value beyond the range of a
-// real) is a Failure.
+// optional exponent of any length. Anything else (empty, letters, "1,2,3", a value beyond the
+// range of a real) is a Failure. A value too small to hold reads as 0, and the largest real as
+// formatGeneral writes it (1,79769313486232E+308, rounded up) reads back as the largest real.
 double parseNumber(std::string_view text);
 
 // A real rounded to the nearest 32-bit integer, a half to the even neighbour.

@@ -42,7 +42,7 @@ class Form13::Run : public core::Experiment {
   int stateSize() const override { return CollisionModel::kStateSize; }
   void Diffur11() override { f_.model_.Diffur11(); }
   AfterStep afterStep() override {
-    if (f_.model_.afterStep()) return AfterStep::Continue;
+    if (f_.model_.afterStep() || !f_.storing_) return AfterStep::Continue;
     f_.app.message(kStoreFull);
     return AfterStep::End;
   }
@@ -85,6 +85,8 @@ Form13::Form13(ui::App& app)
     QObject::connect(qobject_cast<QAbstractButton*>(o->widget()), &QAbstractButton::toggled, this,
                      [this] { readOptions(); });
   }
+  QObject::connect(qobject_cast<QAbstractButton*>(Check1.widget()), &QAbstractButton::toggled, this,
+                   [this] { readOptions(); });
   readOptions();
 
   Command1.onClick([this] { startExperiment(); });
@@ -122,6 +124,7 @@ void Form13::readOptions() {
   o.loss = Option5.checked()   ? MassLoss::TwoCaps
            : Option4.checked() ? MassLoss::Cap
                                : MassLoss::None;
+  storing_ = !Check1.checked();
 }
 
 // --- Run control ---------------------------------------------------------------------------------
@@ -184,13 +187,13 @@ void Form13::makeNC0Steps() {
 }
 
 void Form13::runExperiment() {
-  // With the store full, a run could not draw a single frame: say so before a step is made
-  // that the time would not count.
-  if (model_.storeFull()) {
+  readOptions();
+  // With the store full, an animated run could not draw a single frame: say so before a step
+  // is made that the time would not count.
+  if (storing_ && model_.storeFull()) {
     app.message(kStoreFull);
     return;
   }
-  readOptions();
   core::runLoop(P, app, *run_);
 }
 

@@ -78,6 +78,12 @@ void Form10::writeRodText(double x, double y, double dX, double T1, double T2) {
 // --- Light travel times ------------------------------------------------------------------------
 
 void Form10::calculate() {
+  compute();
+  // Whatever the calculation left, finished or not, is what the matching starts from.
+  left_ = LeftForMatching::keep(P);
+}
+
+void Form10::compute() {
   const Theory th = theory();
   const bool read = ui::attempt(app.dialogs, {"Введите правильно данные", "Vornel1"}, [&] {
     P.X(1) = Text1.value();
@@ -185,6 +191,7 @@ void Form10::calculate() {
 // --- Matching the emissions --------------------------------------------------------------------
 
 void Form10::match() {
+  if (left_) left_->restore(P);
   const Theory th = theory();
   const Target target = Option8.checked() ? Target::T1 : Target::T2;
   const bool read = ui::attempt(app.dialogs, {"Введите правильно данные", "Vornel1"}, [&] {

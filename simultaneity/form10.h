@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "simultaneity/rod.h"
 #include "ui/app.h"
 #include "ui/form.h"
@@ -104,6 +106,7 @@ class Form10 : public ui::Form {
 
  private:
   void calculate();
+  void compute();
   void match();
   void clearPicture();
 
@@ -114,6 +117,8 @@ class Form10 : public ui::Form {
   void writeRodText(double x, double y, double dX, double T1, double T2);
 
   Rod rod_;
+  // What the last calculation left in the shared variables, once one has been made.
+  std::optional<LeftForMatching> left_;
 };
 
 }  // namespace simultaneity

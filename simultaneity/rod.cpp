@@ -102,7 +102,43 @@ void travelClassicAso(core::Program& P, const Rod& rod) {
   P.X(22) = P.VXiso * P.T2 + rod.Xn;
 }
 
-// --- Matching the emissions --------------------------------------------------------------------
+// --- Matching the emissions ---------------------------------------------------------------------
+
+LeftForMatching LeftForMatching::keep(const core::Program& P) {
+  LeftForMatching m;
+  m.Y1 = P.Y(1);
+  m.VX1 = P.VX(1);
+  m.Y2 = P.Y(2);
+  m.VX2 = P.VX(2);
+  m.X10 = P.X(10);
+  m.VX10 = P.VX(10);
+  m.X20 = P.X(20);
+  m.VX20 = P.VX(20);
+  m.X12 = P.X(12);
+  m.X21 = P.X(21);
+  m.X22 = P.X(22);
+  m.VXiso = P.VXiso;
+  m.Vs = P.Vs;
+  m.ML = P.ML;
+  return m;
+}
+
+void LeftForMatching::restore(core::Program& P) const {
+  P.Y(1) = Y1;
+  P.VX(1) = VX1;
+  P.Y(2) = Y2;
+  P.VX(2) = VX2;
+  P.X(10) = X10;
+  P.VX(10) = VX10;
+  P.X(20) = X20;
+  P.VX(20) = VX20;
+  P.X(12) = X12;
+  P.X(21) = X21;
+  P.X(22) = X22;
+  P.VXiso = VXiso;
+  P.Vs = Vs;
+  P.ML = ML;
+}
 
 void matchLorentz(core::Program& P, Rod& rod, Target target) {
   if (target == Target::T1) {

@@ -67,6 +67,19 @@ struct Rod {
   double dt2 = 0;  // shift of the emission of end 2
 };
 
+// The program-wide values a calculation leaves for the matching. Other windows write the same
+// shared variables, and may run between the two clicks; so the window keeps its own copy and
+// puts it back before it matches, and the matching gives the same result whatever they did.
+struct LeftForMatching {
+  double Y1 = 0, VX1 = 0, Y2 = 0, VX2 = 0;      // Y(1), VX(1), Y(2), VX(2)
+  double X10 = 0, VX10 = 0, X20 = 0, VX20 = 0;  // the ends as read
+  double X12 = 0, X21 = 0, X22 = 0;             // the observer, and where each signal arrives
+  double VXiso = 0, Vs = 0, ML = 0;
+
+  static LeftForMatching keep(const core::Program& P);
+  void restore(core::Program& P) const;
+};
+
 // sqrt(1 - (VXiso/Vs)^2); a frame as fast as the signal or faster leaves the floating-point
 // failure flags set.
 double lorentzFactor(double VXiso, double Vs);

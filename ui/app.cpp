@@ -160,6 +160,17 @@ void App::reap(Form& form) {
   closing_.erase(it);
 }
 
+void App::freeClosed() {
+  // Only with no handler on the stack: a closed window waits in closing_ while its own handler
+  // runs, but the toolkit may still be inside a call of another window that led to the close.
+  if (!closing_.empty()) return;
+  for (const auto& [name, f] : open_) {
+    if (f->activeHandlers() > 0) return;
+  }
+  core::FpFlagsKeeper keep;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void App::closeAll() {
   for (const std::string& name : openNames()) {
     if (Form* f = find(name)) formClosed(*f);
@@ -173,11 +184,40 @@ void App::runStarting() {
   if (activeStopAfter_ == 1) program.StopFlag = 1;
 }
 
+namespace {
+
+// Stands in for the yield hook while it runs: a nested yield calls the running hook itself, with
+// whatever it has counted so far.
+struct RunningHook {
+  std::function<void()>* hook;
+  void operator()() const { (*hook)(); }
+};
+
+}  // namespace
+
+void App::runYieldHook() {
+  // A hook may clear or replace itself while it runs. It must not destroy itself by that, so it
+  // runs from here, not from its place; afterwards it goes back there unless it was replaced.
+  struct Runner {
+    std::function<void()>& place;
+    std::function<void()> hook;
+    explicit Runner(std::function<void()>& p) : place(p) {
+      hook.swap(place);
+      place = RunningHook{&hook};
+    }
+    ~Runner() {
+      const RunningHook* standIn = place.target<RunningHook>();
+      if (standIn != nullptr && standIn->hook == &hook) place.swap(hook);
+    }
+  } runner(onYield);
+  runner.hook();
+}
+
 bool App::yield() {
   core::FpFlagsKeeper keep;
   ++yieldsInRun_;
   if (activeStopAfter_ > 1 && yieldsInRun_ == activeStopAfter_ - 1) program.StopFlag = 1;
-  if (onYield) onYield();
+  if (onYield) runYieldHook();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   return anyOpen();
 }

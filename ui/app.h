@@ -49,6 +49,9 @@ class App : public core::RunHost {
 
   // The window is closed: it disappears now and is destroyed once none of its handlers runs.
   void formClosed(Form& form);
+  // Destroys the windows closed so far, unless a handler of any window runs. The event loop
+  // does this by itself; script mode, which runs none between its lines, calls it.
+  void freeClosed();
   // Closes the main window and then every other one in the order of their numbers.
   void closeAll();
   // Called when no window is left (the program ends).
@@ -74,6 +77,7 @@ class App : public core::RunHost {
   void reap(Form& form);
   // Sizes and places a window that is about to be shown.
   void place(Form& form) const;
+  void runYieldHook();
 
   Canvas picture_;
   std::map<std::string, Factory> factories_;

@@ -1,16 +1,24 @@
 #include "ui/driver.h"
 
 #include <QPixmap>
+#include <QLabel>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <sstream>
 
 #include "core/numtext.h"
 #include "ui/app.h"
+#include "ui/canvas.h"
 #include "ui/form.h"
 
 namespace ui {
 
 namespace {
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
 
 std::string trimmed(const std::string& s) {
   const auto b = s.find_first_not_of(" \t\r");
@@ -19,11 +27,40 @@ std::string trimmed(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
-// Splits "Form8.Text27" into window and control.
-std::pair<std::string, std::string> splitTarget(const std::string& target) {
+// A script line: the command, its first argument and the rest of the line. Words are
+// separated by any run of blanks and tabs, as hand-written files have them; the rest keeps
+// its inner blanks but not those around it.
+struct Words {
+  std::string cmd, target, rest;
+  std::string args;  // all after the command
+};
+
+Words split(const std::string& line) {
+  Words w;
+  std::size_t i = 0;
+  auto word = [&] {
+    while (i < line.size() && isBlank(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !isBlank(line[i])) ++i;
+    return line.substr(start, i - start);
+  };
+  w.cmd = word();
+  w.args = trimmed(line.substr(i));
+  w.target = word();
+  w.rest = trimmed(line.substr(i));
+  return w;
+}
+
+// Splits "Form8.Text27" into window and control; `dotted` tells whether there was a dot.
+struct Target {
+  std::string form, control;
+  bool dotted = false;
+};
+
+Target splitTarget(const std::string& target) {
   const auto dot = target.find('.');
-  if (dot == std::string::npos) return {target, {}};
-  return {target.substr(0, dot), target.substr(dot + 1)};
+  if (dot == std::string::npos) return {target, {}, false};
+  return {target.substr(0, dot), target.substr(dot + 1), true};
 }
 
 std::string coordinate(double v) {
@@ -37,41 +74,109 @@ std::string coordinate(double v) {
   return s;
 }
 
+// "Text12" -> ("Text", 12): controls are listed Text2 before Text10, as the window numbers them.
+std::pair<std::string, long> nameKey(const std::string& name) {
+  std::size_t d = name.size();
+  while (d > 0 && name[d - 1] >= '0' && name[d - 1] <= '9') --d;
+  const std::string digits = name.substr(d);
+  return {name.substr(0, d), digits.empty() || digits.size() > 9 ? -1 : std::stol(digits)};
+}
+
+std::string quoted(const std::string& s) {
+  std::string out = "\"";
+  for (char c : oneLine(s)) {
+    if (c == '"') out += '\\';
+    out += c;
+  }
+  return out + '"';
+}
+
+// One line of `list`: name, kind, caption or text, on/off for check boxes and option buttons,
+// enabled or disabled, and the caption of a text box's label where it has one.
+std::string listing(const std::string& formName, const Control& c) {
+  std::string kind, value = c.describe(), state, label;
+  if (const auto* box = dynamic_cast<const TextBox*>(&c)) {
+    kind = dynamic_cast<const ResultBox*>(&c) != nullptr ? "result-box" : "text-box";
+    if (box->label() != nullptr) label = box->label()->text().toStdString();
+  } else if (dynamic_cast<const TextArea*>(&c) != nullptr) {
+    kind = "text-area";
+  } else if (dynamic_cast<const Label*>(&c) != nullptr) {
+    kind = "label";
+  } else if (dynamic_cast<const Button*>(&c) != nullptr) {
+    kind = "button";
+  } else if (const auto* check = dynamic_cast<const CheckBox*>(&c)) {
+    kind = "check-box";
+    value = check->caption();
+    state = check->checked() ? " on" : " off";
+  } else if (const auto* option = dynamic_cast<const OptionButton*>(&c)) {
+    kind = "option";
+    value = option->caption();
+    state = option->checked() ? " on" : " off";
+  } else if (dynamic_cast<const Frame*>(&c) != nullptr) {
+    kind = "frame";
+  } else if (const auto* pic = dynamic_cast<const PictureBox*>(&c)) {
+    kind = "picture";
+    value =
+        std::to_string(pic->canvas().widthPx()) + "x" + std::to_string(pic->canvas().heightPx());
+  } else {
+    kind = "control";
+  }
+  std::string line = formName + "." + c.name() + " " + kind + " " + quoted(value) + state +
+                     (c.isEnabled() ? " enabled" : " disabled");
+  if (!label.empty()) line += " label " + quoted(label);
+  return line;
+}
+
+// The file types save-canvas writes, by the file's ending.
+bool picturePath(const std::string& path) {
+  const auto dot = path.rfind('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
+  std::string ending = path.substr(dot + 1);
+  std::transform(ending.begin(), ending.end(), ending.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ending == "png" || ending == "bmp";
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 Driver::Driver(App& app, RecordingDialogs& dialogs, std::ostream& out)
     : app_(app), dialogs_(dialogs), out_(out) {}
 
 void Driver::run(const std::string& rawLine) {
+  carryOut(rawLine);
+  out_.flush();
+  // Between two lines no handler runs: the windows closed meanwhile can go.
+  app_.freeClosed();
+}
+
+void Driver::carryOut(const std::string& rawLine) {
   std::string line = rawLine;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.rfind(kByteOrderMark, 0) == 0) line.erase(0, kByteOrderMark.size());
   const std::string t = trimmed(line);
   if (t.empty() || t.front() == '#') return;
-
-  // The command, its first argument, and the rest of the line after that argument.
-  const auto lead = line.find_first_not_of(" \t");
-  const auto cmdEnd = line.find(' ', lead);
-  const std::string cmd =
-      line.substr(lead, cmdEnd == std::string::npos ? std::string::npos : cmdEnd - lead);
-  std::string args = cmdEnd == std::string::npos ? std::string() : line.substr(cmdEnd + 1);
-  const auto argEnd = args.find(' ');
-  const std::string target = trimmed(args.substr(0, argEnd));
-  const std::string rest = argEnd == std::string::npos ? std::string() : args.substr(argEnd + 1);
+  const auto [cmd, target, rest, args] = split(line);
 
   auto formOf = [&](const std::string& name) -> Form& {
+    if (name.empty()) throw ScriptError(cmd + " needs a window");
     Form* f = app_.find(name);
     if (f == nullptr) throw ScriptError("window " + name + " is not open");
     return *f;
   };
   auto controlOf = [&](const std::string& tgt) -> Control& {
-    const auto [formName, controlName] = splitTarget(tgt);
-    if (controlName.empty()) throw ScriptError("expected Window.Control, got \"" + tgt + "\"");
-    Control* c = formOf(formName).find(controlName);
-    if (c == nullptr) throw ScriptError("window " + formName + " has no control " + controlName);
+    const Target to = splitTarget(tgt);
+    if (to.control.empty()) throw ScriptError("expected Window.Control, got \"" + tgt + "\"");
+    Control* c = formOf(to.form).find(to.control);
+    if (c == nullptr) throw ScriptError("window " + to.form + " has no control " + to.control);
     return *c;
   };
+  // A control the user could use: a disabled one takes no clicks and no typing.
+  auto requireEnabled = [&](const Control& c) {
+    if (!c.isEnabled()) throw ScriptError(target + " is disabled");
+  };
   auto expectNoRest = [&] {
-    if (!trimmed(rest).empty()) throw ScriptError("unexpected \"" + trimmed(rest) + "\"");
+    if (!rest.empty()) throw ScriptError("unexpected \"" + rest + "\"");
   };
 
   if (cmd == "open") {
@@ -81,8 +186,10 @@ void Driver::run(const std::string& rawLine) {
   } else if (cmd == "set") {
     Control& c = controlOf(target);
     if (auto* box = dynamic_cast<TextBox*>(&c)) {
+      requireEnabled(c);
       box->setText(rest);
     } else if (auto* area = dynamic_cast<TextArea*>(&c)) {
+      requireEnabled(c);
       area->setText(rest);
     } else {
       throw ScriptError(target + " is not a text box");
@@ -90,20 +197,39 @@ void Driver::run(const std::string& rawLine) {
   } else if (cmd == "check") {
     auto* box = dynamic_cast<CheckBox*>(&controlOf(target));
     if (box == nullptr) throw ScriptError(target + " is not a check box");
-    const std::string state = trimmed(rest);
-    if (state != "on" && state != "off") throw ScriptError("check takes on or off");
-    if (box->checked() != (state == "on")) box->click();
+    if (rest != "on" && rest != "off") throw ScriptError("check takes on or off");
+    requireEnabled(*box);
+    if (box->checked() != (rest == "on")) box->click();
   } else if (cmd == "select") {
     expectNoRest();
     auto* option = dynamic_cast<OptionButton*>(&controlOf(target));
     if (option == nullptr) throw ScriptError(target + " is not an option button");
+    requireEnabled(*option);
     option->click();
   } else if (cmd == "click") {
+    Control& c = controlOf(target);
+    if (auto* pic = dynamic_cast<PictureBox*>(&c)) {
+      // A press on a drawing area at a pixel, "X Y".
+      std::istringstream at(rest);
+      std::string x, y, more;
+      at >> x >> y >> more;
+      double px = 0, py = 0;
+      try {
+        px = core::parseNumber(x);
+        py = core::parseNumber(y);
+      } catch (const core::Failure&) {
+        throw ScriptError("click on a drawing area takes the pixel pressed: X Y");
+      }
+      if (!more.empty()) throw ScriptError("unexpected \"" + more + "\"");
+      requireEnabled(c);
+      pic->press(px, py);
+      return;
+    }
     expectNoRest();
-    auto* button = dynamic_cast<Button*>(&controlOf(target));
-    if (button == nullptr) throw ScriptError(target + " is not a button");
-    if (!button->isEnabled()) throw ScriptError(target + " is disabled");
-    button->click();
+    auto* pressable = dynamic_cast<Pressable*>(&c);
+    if (pressable == nullptr) throw ScriptError(target + " is not a button");
+    requireEnabled(c);
+    pressable->click();
   } else if (cmd == "answer") {
     expectNoRest();
     if (target != "yes" && target != "no") throw ScriptError("answer takes yes or no");
@@ -120,15 +246,29 @@ void Driver::run(const std::string& rawLine) {
     app_.stopAfter(n);
   } else if (cmd == "print") {
     expectNoRest();
-    const auto [formName, controlName] = splitTarget(target);
-    if (controlName.empty()) {
-      out_ << target << " = " << formOf(formName).windowTitle().toStdString() << '\n';
-    } else {
-      out_ << target << " = " << oneLine(controlOf(target).describe()) << '\n';
-    }
+    // Everything is looked up before a word is written: a bad target leaves no half line.
+    const Target to = splitTarget(target);
+    const std::string value = to.dotted ? oneLine(controlOf(target).describe())
+                                        : formOf(to.form).windowTitle().toStdString();
+    out_ << target << " = " << value << '\n';
+  } else if (cmd == "list") {
+    expectNoRest();
+    if (splitTarget(target).dotted)
+      throw ScriptError("list takes a window, not \"" + target + "\"");
+    const Form& form = formOf(target);
+    std::vector<Control*> all = form.controls();
+    std::stable_sort(all.begin(), all.end(), [](const Control* a, const Control* b) {
+      return nameKey(a->name()) < nameKey(b->name());
+    });
+    std::string lines = target + " window " + quoted(form.windowTitle().toStdString()) + '\n';
+    for (const Control* c : all) lines += listing(target, *c) + '\n';
+    out_ << lines;
   } else if (cmd == "save-canvas") {
-    const std::string path = trimmed(args);
+    const std::string& path = args;
     if (path.empty()) throw ScriptError("save-canvas needs a file name");
+    if (!picturePath(path)) {
+      throw ScriptError("save-canvas writes .png or .bmp files only, not \"" + path + "\"");
+    }
     if (!app_.picture().save(path)) throw ScriptError("cannot write " + path);
   } else if (cmd == "save-window") {
     // The window as it is drawn now, frame contents only, at the screen's pixel ratio.
@@ -145,17 +285,18 @@ void Driver::run(const std::string& rawLine) {
       if (pic == nullptr) throw ScriptError(target + " is not a drawing area");
       canvas = &pic->canvas();
     }
-    for (const DrawnText& t : canvas->texts()) {
-      out_ << "text (" << coordinate(t.x) << ", " << coordinate(t.y) << ") " << oneLine(t.text)
-           << '\n';
+    std::string lines;
+    for (const DrawnText& dt : canvas->texts()) {
+      lines +=
+          "text (" + coordinate(dt.x) + ", " + coordinate(dt.y) + ") " + oneLine(dt.text) + '\n';
     }
+    out_ << lines;
   } else if (cmd == "close") {
     expectNoRest();
     formOf(target).closeBox();
   } else {
     throw ScriptError("unknown command \"" + cmd + "\"");
   }
-  out_.flush();
 }
 
 int Driver::runScript(std::istream& in, std::ostream& err) {
@@ -172,6 +313,10 @@ int Driver::runScript(std::istream& in, std::ostream& err) {
     }
     // "Выход", or the last window closed: the program has ended.
     if (!app_.anyOpen()) return 0;
+  }
+  if (in.bad()) {
+    err << "script: reading stopped after line " << number << '\n';
+    return 2;
   }
   return 0;
 }

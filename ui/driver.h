@@ -29,6 +29,8 @@ class Driver {
   int runScript(std::istream& in, std::ostream& err);
 
  private:
+  void carryOut(const std::string& line);
+
   App& app_;
   RecordingDialogs& dialogs_;
   std::ostream& out_;

@@ -177,6 +177,8 @@ TextBox::TextBox(Container& parent, std::string name, const std::string& text, c
                  const std::string& label, const std::string& tip)
     : Control(parent, std::move(name)), edit_(new QLineEdit(qs(text), parent.area())) {
   edit_->setObjectName(qs(this->name()));
+  // The toolkit's default limit would silently cut a long pasted number into another number.
+  edit_->setMaxLength(std::numeric_limits<int>::max());
   edit_->setCursorPosition(0);
   if (!tip.empty()) edit_->setToolTip(qs(tip));
   QObject::connect(edit_, &QLineEdit::returnPressed, edit_, [this] {

@@ -32,6 +32,49 @@ TEST(ParseNumber, EverythingElseIsACleanFailure) {
   }
 }
 
+TEST(ParseNumber, BothEndsOfTheRangeOfAReal) {
+  const double largest = std::numeric_limits<double>::max();
+  const double smallest = std::numeric_limits<double>::denorm_min();
+  const struct {
+    const char* text;
+    double value;
+  } readable[] = {
+      // What the program shows for the largest real is 15 digits rounded up, above it.
+      {"1,79769313486232E+308", largest},
+      {"-1,79769313486232E+308", -largest},
+      {"1,7976931348623159E+308", largest},
+      {"17976931348623157e292", largest},
+      {"0,000179769313486232e312", largest},
+      {"1,79769313486231E+308", 1.79769313486231e308},
+      {"4,94065645841247E-324", smallest},
+      {"2,2250738585072E-308", 2.2250738585072e-308},
+      {"2,5e-310", 2.5e-310},
+      // Too small to hold is zero, however long the exponent.
+      {"2e-324", 0},
+      {"1e-99999999999999999999", 0},
+      {"12e-99999999999999999999", 0},
+      {"-0,05e-99999999999999999999999999", 0},
+      {"1000e-400", 0},
+      {"0e99999999999999999999", 0},
+  };
+  for (const auto& c : readable) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(core::parseNumber(c.text), c.value);
+  }
+  EXPECT_EQ(core::parseNumber(core::formatGeneral(largest)), largest);
+  EXPECT_EQ(core::parseNumber(core::formatGeneral(-largest)), -largest);
+  EXPECT_EQ(core::parseNumber(core::formatGeneral(smallest)), smallest);
+  EXPECT_TRUE(std::signbit(core::parseNumber("-1e-99999999999999999999")));
+
+  for (const char* bad : {"1,79769313486233E+308", "1,797693134862320001E+308", "1,8e308", "2e308",
+                          "1e309", "-1e309", "9e99999999999999999999", "12e99999999999999999999",
+                          "123456e99999999999999999999999999999999", "0,01e99999999999999999999",
+                          "-12e99999999999999999999", "1e+9223372036854775808"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(core::parseNumber(bad), core::Failure);
+  }
+}
+
 TEST(ParseCount, RoundsHalvesToEvenWithinThirtyTwoBits) {
   const struct {
     const char* text;

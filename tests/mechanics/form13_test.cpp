@@ -482,7 +482,7 @@ TEST_F(Form13Test, ClearingRedrawsTheGridAndTheNextFrameTheWholeTrajectory) {
   EXPECT_NE(app.find("Form1"), nullptr);
 }
 
-TEST_F(Form13Test, FullTrajectoryStoreEndsTheRunAndKeepsRefusing) {
+TEST_F(Form13Test, FullTrajectoryStoreEndsOnlyAnimatedRuns) {
   // Every frame redraws the whole store: keep no record of the millions of points.
   app.picture().recordOps(false);
   run({"set Form13.Text55 1", "stop-after 9500", "click Form13.Command1"});
@@ -496,6 +496,25 @@ TEST_F(Form13Test, FullTrajectoryStoreEndsTheRunAndKeepsRefusing) {
   run({"click Form13.Command10"});
   EXPECT_EQ(takeMessages(), messages({kStoreFull}));
   EXPECT_NEAR(T(), 8999 * 5e-6, 1e-12);
+
+  // Without the animation no point is stored, so the full store ends nothing: the run goes on
+  // for three frames, then for one more.
+  run({"check Form13.Check1 on", "stop-after 3", "click Form13.Command3"});
+  EXPECT_TRUE(takeMessages().empty());
+  EXPECT_NEAR(T(), 9002 * 5e-6, 1e-12);
+  run({"click Form13.Command10"});
+  EXPECT_TRUE(takeMessages().empty());
+  EXPECT_NEAR(T(), 9003 * 5e-6, 1e-12);
+  // The animation switched back on during a run: the next step ends it.
+  app.onYield = [this] {
+    app.onYield = nullptr;
+    run({"check Form13.Check1 off"});
+  };
+  run({"stop-after 5", "click Form13.Command3"});
+  EXPECT_EQ(takeMessages(), messages({kStoreFull}));
+  EXPECT_NEAR(T(), 9004 * 5e-6, 1e-12);
+  run({"check Form13.Check1 off", "click Form13.Command3"});
+  EXPECT_EQ(takeMessages(), messages({kStoreFull}));
 
   // Without the animation no point is stored, and a new start begins with an empty store.
   run({"check Form13.Check1 on", "stop-after 9500", "click Form13.Command1"});

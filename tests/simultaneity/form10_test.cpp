@@ -476,6 +476,30 @@ TEST_F(Form10Test, AFailedTransformLeavesTheStateTheMatchingReads) {
   EXPECT_NEAR(value("Text12"), 200 / k, 1e-5);
 }
 
+TEST_F(Form10Test, MatchingIsTheSameWhateverOtherWindowsDidSinceTheCalculation) {
+  // Absolute frame, ends 30 m above the axis: the observer, from 150 at 10 m/s, meets the
+  // signal of end 1 (at 100) when (50 + 10 t)^2 + 30^2 = (20 t)^2, t = (10 + sqrt(508)) / 6;
+  // matching on T1 brings the signal of end 2 to the observer there.
+  const double T1 = (10 + std::sqrt(508.0)) / 6;
+  const char* shown[] = {"Text11", "Text12", "Text13", "Text14", "Text15",
+                         "Text16", "Text19", "Text21", "Text22", "Text23",
+                         "Text25", "Text26", "Text31", "Text41", "Text42"};
+  run({"set Form10.Text3 30", "set Form10.Text4 30"});
+  calculate("Option6");
+  run({"click Form10.Command1"});
+  EXPECT_NEAR(value("Text16"), 150 + 10 * T1, 1e-6);
+  std::vector<std::string> first;
+  for (const char* name : shown) first.push_back(box(name));
+
+  // The transform window writes the same shared variables (the frame's speed, Vs, the length
+  // scale, the source's place) before the matching is asked for again.
+  run({"open Form11", "select Form11.Option2", "set Form11.Text3 5", "click Form11.Command1"});
+  EXPECT_TRUE(takeMessages().empty());
+  run({"click Form10.Command1"});
+  EXPECT_TRUE(takeMessages().empty());
+  for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(box(shown[i]), first[i]) << shown[i];
+}
+
 TEST_F(Form10Test, OpeningWritesTheLengthScale) {
   run({"close Form10", "set Form1.Text19 5", "click Form1.Command12"});
   EXPECT_EQ(text("Form1.Text19"), "10");
