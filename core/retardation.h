@@ -25,8 +25,7 @@ inline double AngleRad(const Program& P, double x, double y) {
 
 // AngleRad of (x, y) and of (-x, -y), the two directions of one line, with one arctangent:
 // the two quotients are the same number, so the results are those of two calls.
-inline void AngleRadBothWays(const Program& P, double x, double y, double& forward,
-                             double& back) {
+inline void AngleRadBothWays(const Program& P, double x, double y, double& forward, double& back) {
   if (x == 0) {
     forward = AngleRad(P, x, y);
     back = AngleRad(P, -x, -y);
