@@ -1,9 +1,9 @@
 #pragma once
 
-#include "doppler/panel.h"
 #include "doppler/transforms.h"
 #include "ui/app.h"
 #include "ui/form.h"
+#include "ui/panel.h"
 
 namespace doppler {
 
@@ -19,13 +19,13 @@ class Form11 : public ui::Form {
   // Groups, top to bottom: the data with the calculate button, the window's other buttons,
   // the three option frames, the retardation values, the moving-frame state with speeds and
   // angles, the line of sight with the Doppler ratio, and the Lorentz times.
-  Panel data_{*this, ui::Cell{0, 0}};
-  Panel buttons_{*this, ui::Cell{0, 1}};
-  Panel options_{*this, ui::Cell{1, 0, 1, 2}};
-  Panel retarded_{*this, ui::Cell{2, 0, 1, 2}};
-  Panel state_{*this, ui::Cell{3, 0, 1, 2}};
-  Panel sight_{*this, ui::Cell{4, 0, 1, 2}};
-  Panel lorentz_{*this, ui::Cell{5, 0, 1, 2}};
+  ui::Panel data_{*this, ui::Cell{0, 0}};
+  ui::Panel buttons_{*this, ui::Cell{0, 1}};
+  ui::Panel options_{*this, ui::Cell{1, 0, 1, 2}};
+  ui::Panel retarded_{*this, ui::Cell{2, 0, 1, 2}};
+  ui::Panel state_{*this, ui::Cell{3, 0, 1, 2}};
+  ui::Panel sight_{*this, ui::Cell{4, 0, 1, 2}};
+  ui::Panel lorentz_{*this, ui::Cell{5, 0, 1, 2}};
 
  public:
   // --- The data, in the absolute frame: receiver above, source below -------------------------

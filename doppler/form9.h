@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "doppler/panel.h"
 #include "doppler/potential_model.h"
 #include "ui/app.h"
 #include "ui/form.h"
+#include "ui/panel.h"
 
 namespace doppler {
 
@@ -26,12 +26,12 @@ class Form9 : public ui::Form {
  private:
   // Groups, top to bottom: the bodies and the source, the law and the retardation, the clock
   // factors and the run options, the run buttons, the results, the graph buttons.
-  Panel data_{*this, ui::Cell{0, 0}};
-  Panel laws_{*this, ui::Cell{1, 0}};
-  Panel options_{*this, ui::Cell{2, 0}};
-  Panel buttons_{*this, ui::Cell{3, 0}};
-  Panel results_{*this, ui::Cell{4, 0}};
-  Panel graph_{*this, ui::Cell{5, 0}};
+  ui::Panel data_{*this, ui::Cell{0, 0}};
+  ui::Panel laws_{*this, ui::Cell{1, 0}};
+  ui::Panel options_{*this, ui::Cell{2, 0}};
+  ui::Panel buttons_{*this, ui::Cell{3, 0}};
+  ui::Panel results_{*this, ui::Cell{4, 0}};
+  ui::Panel graph_{*this, ui::Cell{5, 0}};
 
  public:
   // --- The receiver (1) and the source (2) ------------------------------------------------------

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "doppler/panel.h"
 #include "forces/analysis.h"
 #include "forces/drawing.h"
 #include "forces/loop.h"
@@ -10,11 +9,12 @@
 #include "forces/observation.h"
 #include "ui/app.h"
 #include "ui/form.h"
+#include "ui/panel.h"
 #include "ui/scroll_panel.h"
 
 namespace forces {
 
-using Panel = doppler::Panel;
+using Panel = ui::Panel;
 
 // Potentials and forces: two bodies (and a third body or its field) moving under a chosen law
 // of interaction. The window holds the scenario, the law and the options; the models of this
