@@ -57,7 +57,9 @@ TEST_F(FieldPictureTest, SourceAtRestGivesTheNewtonianField) {
       EXPECT_NEAR(S.FY(12), -0.8 * std::sin(phi), 1e-12) << n;
       // The force itself, not per unit mass.
       EXPECT_NEAR(S.F(12), 1.6, 1e-12);
-      if (law == kNewtonDX2) EXPECT_NEAR(P.T1, 2.5, 1e-12);
+      if (law == kNewtonDX2) {
+        EXPECT_NEAR(P.T1, 2.5, 1e-12);
+      }
     }
   }
 }

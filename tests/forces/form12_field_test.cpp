@@ -96,8 +96,11 @@ TEST_F(Form12FieldTest, QuestionsBetweenDirections) {
   EXPECT_EQ(needles().size(), 4u);
 }
 
-// "+ A ": the accelerations typed into the result boxes. Body 1 at rest accelerated along x by
-// 2 m/s^2 adds, straight above it, m1 K a / (R Vs^2) = 0.2 across the line of sight.
+// "+ A ": the accelerations typed into the result boxes. Body 1, at rest now and accelerated
+// along x by 2 m/s^2, moved with u = -a R / Vs when the potential now straight above it left:
+// the textbook Liénard-Wiechert field with beta = u / Vs, beta' = a / Vs along x and n = (0, 1),
+// E = (n - beta)(1 - beta^2) / R^2 + n x ((n - beta) x beta') / (Vs R), and the force on a unit
+// of body 2 is -m1 K E (attraction).
 TEST_F(Form12FieldTest, AccelerationsFromTheBoxes) {
   run({"select Form12.Option3", "set Form12.Text3 0", "check Form12.Check18 on",
        "set Form12.Text36 2", "set Form12.Text37 0", "set Form12.Text38 0", "set Form12.Text39 0",
@@ -105,8 +108,11 @@ TEST_F(Form12FieldTest, AccelerationsFromTheBoxes) {
   for (int n = 0; n < 18; ++n) run({"answer yes"});
   run({"answer no", "click Form12.Command8"});
   EXPECT_EQ(takeMessages().size(), 19u);
-  EXPECT_NEAR(number("Form12.Text25"), 0.2, 1e-12);
-  EXPECT_NEAR(number("Form12.Text26"), -0.8, 1e-12);
+  const double R = 50, Vs = 20, beta = -2 * (R / Vs) / Vs, dbeta = 2 / Vs;
+  const double ex = -beta * (1 - beta * beta) / (R * R) - dbeta / (Vs * R);
+  const double ey = (1 - beta * beta) / (R * R);
+  EXPECT_NEAR(number("Form12.Text25"), -20 * 100 * ex, 1e-12);
+  EXPECT_NEAR(number("Form12.Text26"), -20 * 100 * ey, 1e-12);
 }
 
 TEST_F(Form12FieldTest, SchwarzschildFieldWithTheGravitationalRadius) {

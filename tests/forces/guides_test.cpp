@@ -103,7 +103,8 @@ TEST_F(GuidesTest, CircleRetardationAndTheCentripetalAccelerations) {
   // distance to the receiver now at the speed Vs.
   EXPECT_NEAR(dist(P.X(2), P.Y(2), P.X(12), P.Y(12)), 20 * P.T1, 1e-9);
   EXPECT_NEAR(dist(P.X(1), P.Y(1), P.X(21), P.Y(21)), 20 * P.T2, 1e-9);
-  EXPECT_GT(P.T1, 52.5 / 20);
+  // Turned back along its circle, the source was nearer than across the diameter.
+  EXPECT_LT(P.T1, 52.5 / 20);
   // The sources' accelerations are centripetal at their retarded places, w^2 r toward the
   // centre; their velocities are tangent there.
   EXPECT_NEAR(S.A1, w * w * 2.5, 1e-12);
