@@ -100,6 +100,10 @@ Form12::Form12(ui::App& app)
   Command4.onClick([this] { makeNC0Steps(); });
   Command5.onClick([this] { app::clearAndDrawGrid(this->app.picture(), app::Grid::Mechanics); });
   Command16.onClick([this] { closeForm(); });
+  Command6.onClick([this] { startInMovingFrame(); });
+  Command8.onClick([this] { drawFieldPicture(); });
+  QObject::connect(qobject_cast<QAbstractButton*>(Check12.widget()), &QAbstractButton::toggled,
+                   this, [this] { readOptions(); });
 }
 
 void Form12::layOut() {
@@ -164,6 +168,7 @@ void Form12::readOptions() {
   loopFlags_.withA = Check1.checked();
   loopFlags_.meanA = Check22.checked();
   loopFlags_.retardedA = Check17.checked();
+  loopFlags_.circularGuides = Check12.checked();
   analysis_.aboutCentreOfMass = Option26.checked();
   analysis_.newReference = Check10.checked();
   analysis_.pulsar = Option8.checked();

@@ -289,6 +289,24 @@ class Form12 : public ui::Form {
   void showResults();
   ObservationOptions observationOptions() const;
   DrawOptions drawOptions() const;
+  // What comes before the motion in the runs: body 3's flat field drawn, its forces cleared,
+  // the axes through the model origin.
+  void prepareBody3AndAxes();
+
+  // --- The experiment in the moving frame (forces/form12_frame.cpp) ---------------------------
+  void startInMovingFrame();
+  // The law and the refusals; false when the run is refused.
+  bool chooseMovingFrameLaw();
+  void readMovingFrameInputs();
+  void prepareMovingFrame();
+
+  // --- The field picture (forces/form12_field.cpp) ---------------------------------------------
+  void drawFieldPicture();
+  // False when the picture is refused.
+  bool readFieldInputs();
+  void drawField();
+  // The shares of the post-Newtonian terms into the comparison window, if it is open.
+  void writeComparison();
 
   MotionFlags motion_;
   LoopFlags loopFlags_;

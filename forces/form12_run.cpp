@@ -95,23 +95,7 @@ bool Form12::prepareStart() {
   core::ForcesState& S = P.forces;
   ui::Canvas& pic = app.picture();
 
-  S.Em3 = 0;
-  if (Check8.checked() && Option17.checked()) {
-    S.Em3 = S.K * S.m3 / (P.Y(3) * P.Y(3));
-    core::checkFp("field of body 3");
-    // The flat source: rows of dots along the top and bottom edges.
-    for (int n = 1; n <= 460; ++n) {
-      pic.circle(n / 10.0, 21, 0.2, ui::RGB(0, 250, 0));
-      pic.circle(n / 10.0, -1, 0.2, ui::RGB(0, 250, 0));
-    }
-  }
-  S.FX(31) = 0;
-  S.FY(31) = 0;
-  S.FX(32) = 0;
-  S.FY(32) = 0;
-
-  pic.line(-2, P.Y0, 46, P.Y0, ui::kValue1);
-  pic.line(P.X0, -1, P.X0, 21, ui::kValue1);
+  prepareBody3AndAxes();
   pic.text(0.5, 20.8, "m1= " + num(S.m1));
   pic.text(0.5, 19.8, "m2= " + num(S.m2));
   pic.text(0.5, 18.8, "K=  " + num(S.K));
@@ -170,6 +154,28 @@ bool Form12::prepareStart() {
   S.Analysis = Check33.checked() ? 1 : 0;
   loop_.start();
   return true;
+}
+
+void Form12::prepareBody3AndAxes() {
+  core::ForcesState& S = P.forces;
+  ui::Canvas& pic = app.picture();
+  S.Em3 = 0;
+  if (Check8.checked() && Option17.checked()) {
+    S.Em3 = S.K * S.m3 / (P.Y(3) * P.Y(3));
+    core::checkFp("field of body 3");
+    // The flat source: rows of dots along the top and bottom edges.
+    for (int n = 1; n <= 460; ++n) {
+      pic.circle(n / 10.0, 21, 0.2, ui::RGB(0, 250, 0));
+      pic.circle(n / 10.0, -1, 0.2, ui::RGB(0, 250, 0));
+    }
+  }
+  S.FX(31) = 0;
+  S.FY(31) = 0;
+  S.FX(32) = 0;
+  S.FY(32) = 0;
+
+  pic.line(-2, P.Y0, 46, P.Y0, ui::kValue1);
+  pic.line(P.X0, -1, P.X0, 21, ui::kValue1);
 }
 
 // --- Continue, NC0 steps, the run ---------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "core/retardation.h"
 #include "core/run.h"
+#include "forces/guides.h"
 #include "forces/laws.h"
 
 namespace forces {
@@ -226,9 +227,10 @@ void Loop::retardationRecords() {
 }
 
 // The motion on guides replaces the Runge-Kutta step when the run was started with
-// "+ равномерное движение масс по направляющим". It carries the bodies along prescribed paths
-// and computes the forces the chosen law would exert on them; it is not built yet, so such a
-// run keeps the bodies where they are while its time goes on.
-void Loop::guidedStep() {}
+// "+ равномерное движение масс по направляющим"; the retarded laws get their retarded
+// positions from it, not from the records of a step.
+void Loop::guidedStep() {
+  forces::guidedStep(P, GuideOptions{flags_.circularGuides, flags_.newtonDX2 || flags_.lienard});
+}
 
 }  // namespace forces

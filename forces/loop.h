@@ -13,6 +13,7 @@ struct LoopFlags {
   bool withA = false;         // "+A": accelerations go to the Liénard-Wiechert law
   bool meanA = false;         // running means of the accelerations for the retardation
   bool retardedA = false;     // Liénard-Wiechert with the accelerations at the retarded times
+  bool circularGuides = false;  // "круговое движение с R2": guides are circles, else lines
 };
 
 // The experiment loop of the potentials window, one step at a time: the step size, body 3
