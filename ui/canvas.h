@@ -145,4 +145,7 @@ class Canvas {
   std::vector<DrawnText> texts_;
 };
 
+// Whether the file name ends in .png or .bmp (in any case): the files pictures are saved to.
+bool isPictureFileName(const std::string& path);
+
 }  // namespace ui
