@@ -120,7 +120,7 @@ std::string setupScript(const Form& form) {
                        " текст из нескольких строк: такой текст нельзя записать одной строкой "
                        "файла. Исправьте текст поля и сохраните снова.");
     }
-    out += "set " + name + "." + c->name() + " " + text + "\n";
+    out += "set " + name + "." + c->name() + (text.empty() ? "" : " ") + text + "\n";
   }
   return out;
 }
