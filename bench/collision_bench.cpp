@@ -1,8 +1,12 @@
 // Steps per second of the collision of two balls, the model alone: one Runge-Kutta step (four
 // evaluations of the right-hand sides) and the unpacking after it, as the run makes them
-// between two output cycles.
+// between two output cycles. Beside it, the same arithmetic as a plain C++ loop over local
+// arrays, with no checks, no shared state and no calls through an interface: what the model's
+// step costs above that is the price of its bookkeeping.
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include "core/run.h"
 #include "mechanics/collision_model.h"
@@ -15,12 +19,15 @@ using mechanics::MassLoss;
 using mechanics::Mechanics;
 using mechanics::RelativisticMasses;
 
-// Only what the step needs of an experiment.
+enum class Phase { Apart, InContact };
+
+// The collision as the run loop sees it (only what the step needs).
 class Step : public core::Experiment {
  public:
   explicit Step(CollisionModel& m) : m_(m) {}
   int stateSize() const override { return CollisionModel::kStateSize; }
   void Diffur11() override { m_.Diffur11(); }
+  void step(core::Program&, int) override { m_.step(); }
   AfterStep afterStep() override { return AfterStep::Continue; }
   void outputCycle() override {}
   bool windowGone() const override { return false; }
@@ -31,7 +38,16 @@ class Step : public core::Experiment {
   CollisionModel& m_;
 };
 
-enum class Phase { Apart, InContact };
+// The window's defaults at the moment they touch, or two balls passing far from each other.
+// The contact lasts some 0.11 s: restarting every 0.1 s (20000 steps) keeps every step in it.
+struct Start {
+  double x1, y1, x2, y2, vx1, vy1, vx2, vy2;
+};
+Start startOf(Phase phase) {
+  return {-0.7071, phase == Phase::Apart ? 5.0 : 0.0, 0, -0.7071, 1, 0, 0, 10};
+}
+constexpr int kStepsPerPass = 20000;
+constexpr double kDt = 5e-6;
 
 void collisionStep(benchmark::State& state, CollisionOptions options, Phase phase) {
   core::Program P;
@@ -39,39 +55,179 @@ void collisionStep(benchmark::State& state, CollisionOptions options, Phase phas
   P.Vs = 20;
   P.Vs2 = 400;
   P.ML = 0.25;
-  P.dt = 5e-6;
+  P.dt = kDt;
   CollisionModel m(P);
   m.options = options;
   m.m10 = m.m20 = 1;
   m.D1 = m.D2 = 1;
   m.C1 = m.C2 = 400;
   m.setContactStiffness();
-  Step step(m);
 
-  // The window's defaults at the moment they touch, or two balls passing far from each other.
-  // The contact lasts some 0.11 s: restarting every 0.1 s keeps every step in it.
   auto restart = [&] {
-    P.X(1) = -0.7071;
-    P.Y(1) = phase == Phase::Apart ? 5 : 0;
-    P.X(2) = 0;
-    P.Y(2) = -0.7071;
-    P.VX(1) = 1;
-    P.VY(1) = 0;
-    P.VX(2) = 0;
-    P.VY(2) = 10;
+    const Start s = startOf(phase);
+    P.X(1) = s.x1;
+    P.Y(1) = s.y1;
+    P.X(2) = s.x2;
+    P.Y(2) = s.y2;
+    P.VX(1) = s.vx1;
+    P.VY(1) = s.vy1;
+    P.VX(2) = s.vx2;
+    P.VY(2) = s.vy2;
     m.start();
   };
+  Step stepper(m);
+  core::Experiment& e = stepper;
   restart();
-  const int stepsPerPass = 20000;
   int n = 0;
   for (auto _ : state) {
-    core::rk4Step(P, CollisionModel::kStateSize, step);
+    e.step(P, CollisionModel::kStateSize);
     benchmark::DoNotOptimize(m.afterStep());
     P.T = P.T + P.dt;
-    if (++n == stepsPerPass) {
+    if (++n == kStepsPerPass) {
       state.PauseTiming();
       n = 0;
       restart();
+      state.ResumeTiming();
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// --- The same step as a plain loop ----------------------------------------------------------
+
+struct Plain {
+  CollisionOptions o;
+  double Pi = 3.14159265358979, Vs2 = 400;
+  double m10 = 1, m20 = 1, D1 = 1, D2 = 1, C1 = 400, C2 = 400, C = 200, Rk = 1;
+  double T = 0, Tstage = 0, Tc = 0;
+  int contact = 0;
+  double z[13]{}, z0[13]{}, dz[13]{}, k1[13]{}, k2[13]{}, k3[13]{}, k4[13]{};
+  double QF12 = 0, QF21 = 0, QV1 = 0, QV2 = 0, R12 = 0, F12 = 0, F21 = 0;
+  double FX12 = 0, FY12 = 0, FX21 = 0, FY21 = 0, dR1 = 0, dR2 = 0, f1 = 1, f2 = 1;
+  double m1L = 1, m1P = 1, m2L = 1, m2P = 1, kk1 = 1, kk2 = 1, V1 = 0, V2 = 0;
+  double X[3]{}, Y[3]{}, VX[3]{}, VY[3]{}, V[3]{};
+
+  double angle(double x, double y) const {
+    if (x == 0) return y == 0 ? 0 : (y > 0 ? Pi / 2 : 3 * Pi / 2);
+    const double a = std::atan(y / x);
+    if (x < 0) return a + Pi;
+    if (y < 0) return a + 2 * Pi;
+    return a;
+  }
+  double cap(double D, double h) const {
+    return h * h * Pi * (D / 2 - h / 3) / (D * D * D * Pi / 6);
+  }
+  static void accelerate(double th, double fx, double fy, double mL, double mP, double& ax,
+                         double& ay) {
+    const double c = std::cos(th), s = std::sin(th);
+    const double a = (c * fx + s * fy) / mL;
+    const double b = (c * fy - s * fx) / mP;
+    ax = c * a - s * b;
+    ay = s * a + c * b;
+  }
+
+  void diffur() {
+    X[1] = z[1], X[2] = z[2], Y[1] = z[3], Y[2] = z[4];
+    VX[1] = z[7], VX[2] = z[8], VY[1] = z[9], VY[2] = z[10];
+    dz[1] = z[7], dz[2] = z[8], dz[3] = z[9], dz[4] = z[10], dz[5] = z[11], dz[6] = z[12];
+    dz[7] = dz[8] = dz[9] = dz[10] = 0;
+    const double DX = X[2] - X[1], DY = Y[2] - Y[1];
+    R12 = std::sqrt(DX * DX + DY * DY);
+    QF12 = angle(DX, DY);
+    QF21 = QF12 + Pi;
+    if (QF21 > 2 * Pi) QF21 = QF21 - 2 * Pi;
+    QV1 = angle(VX[1], VY[1]);
+    QV2 = angle(VX[2], VY[2]);
+    F12 = F21 = FX12 = FX21 = FY12 = FY21 = 0;
+    if (R12 > Rk) return;
+    if (contact == 0) {
+      contact = 1;
+      Tc = T;
+    }
+    F12 = (Rk - R12) * C;
+    F21 = F12;
+    FX12 = std::cos(QF12) * F12;
+    FX21 = -FX12;
+    FY12 = std::sin(QF12) * F12;
+    FY21 = -FY12;
+    dR1 = (Rk - R12) * C2 / (C2 + C1);
+    dR2 = (Rk - R12) - dR1;
+    f1 = f2 = 1;
+    if (o.loss == MassLoss::Cap) f1 = 1 - cap(D1, dR1), f2 = 1 - cap(D2, dR2);
+    if (o.loss == MassLoss::TwoCaps) f1 = 1 - 2 * cap(D1, dR1), f2 = 1 - 2 * cap(D2, dR2);
+    m1L = m1P = m10 * f1;
+    m2L = m2P = m20 * f2;
+    if (o.mechanics == Mechanics::Classical) {
+      dz[7] = FX21 / m1L;
+      dz[9] = FY21 / m1L;
+      dz[8] = FX12 / m2L;
+      dz[10] = FY12 / m2L;
+      return;
+    }
+    V[1] = std::sqrt(VX[1] * VX[1] + VY[1] * VY[1]);
+    V[2] = std::sqrt(VX[2] * VX[2] + VY[2] * VY[2]);
+    kk1 = std::sqrt(1 - V[1] * V[1] / Vs2);
+    kk2 = std::sqrt(1 - V[2] * V[2] / Vs2);
+    if (o.masses == RelativisticMasses::Transverse) {
+      m1L = m1P = m10 * f1 / kk1;
+      m2L = m2P = m20 * f2 / kk2;
+    } else if (o.masses == RelativisticMasses::LongitudinalAndTransverse) {
+      m1L = m10 * f1 / (kk1 * kk1 * kk1);
+      m1P = m10 * f1 / kk1;
+      m2L = m20 * f2 / (kk2 * kk2 * kk2);
+      m2P = m20 * f2 / kk2;
+    }
+    accelerate(QV1, FX21, FY21, m1L, m1P, dz[7], dz[9]);
+    FX21 = m1L * dz[7];
+    FY21 = m1L * dz[9];
+    accelerate(QV2, FX12, FY12, m2L, m2P, dz[8], dz[10]);
+    FX12 = m2P * dz[8];
+    FY12 = m2P * dz[10];
+  }
+
+  void step(double dt) {
+    Tstage = T;
+    for (int i = 1; i <= 12; ++i) z0[i] = z[i];
+    diffur();
+    for (int i = 1; i <= 12; ++i) k1[i] = dt * dz[i], z[i] = k1[i] / 2 + z0[i];
+    Tstage = dt / 2 + T;
+    diffur();
+    for (int i = 1; i <= 12; ++i) k2[i] = dt * dz[i], z[i] = k2[i] / 2 + z0[i];
+    diffur();
+    for (int i = 1; i <= 12; ++i) k3[i] = dt * dz[i], z[i] = z0[i] + k3[i];
+    Tstage = T + dt;
+    diffur();
+    for (int i = 1; i <= 12; ++i) k4[i] = dt * dz[i];
+    for (int i = 1; i <= 12; ++i) z[i] = (k2[i] * 2 + k1[i] + k3[i] * 2 + k4[i]) / 6 + z0[i];
+    X[1] = z[1], X[2] = z[2], Y[1] = z[3], Y[2] = z[4];
+    VX[1] = z[7], VX[2] = z[8], VY[1] = z[9], VY[2] = z[10];
+    V[1] = std::sqrt(VX[1] * VX[1] + VY[1] * VY[1]);
+    V[2] = std::sqrt(VX[2] * VX[2] + VY[2] * VY[2]);
+  }
+
+  void restart(Phase phase) {
+    const Start s = startOf(phase);
+    for (double& v : z) v = 0;
+    z[1] = s.x1, z[2] = s.x2, z[3] = s.y1, z[4] = s.y2;
+    z[7] = s.vx1, z[8] = s.vx2, z[9] = s.vy1, z[10] = s.vy2;
+    T = 0;
+    contact = 0;
+  }
+};
+
+void plainStep(benchmark::State& state, CollisionOptions options, Phase phase) {
+  Plain p;
+  p.o = options;
+  p.restart(phase);
+  int n = 0;
+  for (auto _ : state) {
+    p.step(kDt);
+    benchmark::DoNotOptimize(p.V);
+    p.T = p.T + kDt;
+    if (++n == kStepsPerPass) {
+      state.PauseTiming();
+      n = 0;
+      p.restart(phase);
       state.ResumeTiming();
     }
   }
@@ -84,11 +240,15 @@ const CollisionOptions kLongitudinalAndTransverse{
 const CollisionOptions kTransverseTwoCaps{Mechanics::Relativistic, RelativisticMasses::Transverse,
                                           MassLoss::TwoCaps};
 
-BENCHMARK_CAPTURE(collisionStep, classical_apart, kClassical, Phase::Apart);
-BENCHMARK_CAPTURE(collisionStep, classical_contact, kClassical, Phase::InContact);
-BENCHMARK_CAPTURE(collisionStep, relativistic_long_and_transverse_contact,
-                  kLongitudinalAndTransverse, Phase::InContact);
-BENCHMARK_CAPTURE(collisionStep, relativistic_transverse_two_caps_contact, kTransverseTwoCaps,
-                  Phase::InContact);
+#define COLLISION_CASES(fn)                                                                   \
+  BENCHMARK_CAPTURE(fn, classical_apart, kClassical, Phase::Apart);                           \
+  BENCHMARK_CAPTURE(fn, classical_contact, kClassical, Phase::InContact);                     \
+  BENCHMARK_CAPTURE(fn, relativistic_long_and_transverse_contact, kLongitudinalAndTransverse, \
+                    Phase::InContact);                                                        \
+  BENCHMARK_CAPTURE(fn, relativistic_transverse_two_caps_contact, kTransverseTwoCaps,         \
+                    Phase::InContact)
+
+COLLISION_CASES(collisionStep);
+COLLISION_CASES(plainStep);
 
 }  // namespace

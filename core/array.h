@@ -24,6 +24,12 @@ class Array {
   const T& operator()(int i) const { return data_[offset(i)]; }
   void fill(T v) { data_.fill(v); }
 
+  // Whether every index of lo..hi is one of this array's.
+  static constexpr bool holds(int lo, int hi) { return Lo <= lo && hi <= Hi; }
+  // Element i with no range check: for loops whose whole index range was checked once.
+  T& unchecked(int i) { return data_[static_cast<std::size_t>(i - Lo)]; }
+  const T& unchecked(int i) const { return data_[static_cast<std::size_t>(i - Lo)]; }
+
  private:
   static std::size_t offset(int i) {
     if (i < Lo || i > Hi) indexFailure(i, Lo, Hi);

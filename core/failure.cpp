@@ -4,9 +4,12 @@
 
 namespace core {
 
-void checkFp(const char* where) {
-  const int raised = std::fetestexcept(kFailingFpFlags);
-  if (raised == 0) return;
+#if defined(__x86_64__)
+static_assert(FE_INVALID == 0x01 && FE_DIVBYZERO == 0x04 && FE_OVERFLOW == 0x08,
+              "the inline flag test reads the machine's own flag bits");
+#endif
+
+void fpFailure(const char* where, int raised) {
   std::string what = where;
   if (raised & FE_DIVBYZERO) what += ": division by zero";
   if (raised & FE_OVERFLOW) what += ": overflow";

@@ -49,9 +49,32 @@ inline void clearFpFlags() {
   std::feclearexcept(FE_ALL_EXCEPT);
 }
 
+// The failing flags raised since they were last cleared. The same test as
+// std::fetestexcept(kFailingFpFlags), made inline where the machine allows: the run makes it
+// after every evaluation of a model's equations, millions of times a second.
+inline int raisedFpFlags() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  // The x87 status word and the SSE control and status register keep the flags with the same
+  // bit values as <cfenv>. The memory clobbers keep the test after the arithmetic it tests.
+  unsigned short x87 = 0;
+  unsigned int sse = 0;
+  __asm__ volatile("fnstsw %0" : "=m"(x87) : : "memory");
+  __asm__ volatile("stmxcsr %0" : "=m"(sse) : : "memory");
+  return static_cast<int>((x87 | sse) & kFailingFpFlags);
+#else
+  return std::fetestexcept(kFailingFpFlags);
+#endif
+}
+
+[[noreturn]] void fpFailure(const char* where, int raised);
+
 // Raise a Failure when a division by zero, an overflow or an invalid operation has happened
 // since the flags were last cleared.
-void checkFp(const char* where = "arithmetic");
+inline void checkFp(const char* where = "arithmetic") {
+  if (const int raised = raisedFpFlags(); raised != 0) [[unlikely]] {
+    fpFailure(where, raised);
+  }
+}
 
 // checkFp, then a Failure unless v is a finite number; returns v. Used on every number that
 // is about to be shown or drawn.

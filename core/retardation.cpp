@@ -9,7 +9,7 @@ namespace {
 // y / x for the angle functions; a quotient beyond the range of a real is an overflow.
 double slope(double y, double x) {
   const double q = y / x;
-  if (!std::isfinite(q)) throw Failure("angle: overflow");
+  if (!std::isfinite(q)) angleOverflow();
   return q;
 }
 
@@ -52,20 +52,16 @@ double firstNonNegative(const Quadratic& q) {
 
 }  // namespace
 
+void angleOverflow() {
+  throw Failure("angle: overflow");
+}
+
 double AngleDeg(const Program& P, double x, double y) {
   if (x == 0) return y >= 0 ? 90 : 270;
   const double a = std::atan(slope(y, x)) * P.RadToDeg;
   if (x < 0) return a + 180;
   if (y >= 0) return a;
   return a + 360;
-}
-
-double AngleRad(const Program& P, double x, double y) {
-  if (x == 0) return y == 0 ? 0 : (y > 0 ? P.Pi / 2 : 3 * P.Pi / 2);
-  const double a = std::atan(slope(y, x));
-  if (x < 0) return a + P.Pi;
-  if (y < 0) return a + 2 * P.Pi;
-  return a;
 }
 
 double TimeZap1(Program& P, double xa, double ya, double xb, double yb, double vx, double vy) {

@@ -1,13 +1,27 @@
 #pragma once
 
+#include <cmath>
+
 #include "core/program.h"
 
 namespace core {
 
 // Direction angle of the vector (x, y): degrees in [0, 360), (0, 0) giving 90.
 double AngleDeg(const Program& P, double x, double y);
-// Direction angle of the vector (x, y): radians in [0, 2 Pi), (0, 0) giving 0.
-double AngleRad(const Program& P, double x, double y);
+[[noreturn]] void angleOverflow();
+
+// Direction angle of the vector (x, y): radians in [0, 2 Pi), (0, 0) giving 0. Inline: the
+// collision takes three of them in every evaluation of its equations.
+inline double AngleRad(const Program& P, double x, double y) {
+  if (x == 0) return y == 0 ? 0 : (y > 0 ? P.Pi / 2 : 3 * P.Pi / 2);
+  // A quotient beyond the range of a real is an overflow.
+  const double q = y / x;
+  if (!std::isfinite(q)) angleOverflow();
+  const double a = std::atan(q);
+  if (x < 0) return a + P.Pi;
+  if (y < 0) return a + 2 * P.Pi;
+  return a;
+}
 
 // Travel times of a signal spreading at P.Vs between point a (xa, ya) and point b (xb, yb)
 // when one of them moves with (vx, vy). All four leave xa - xb and ya - yb in P.DX, P.DY.

@@ -17,6 +17,21 @@ class RunHost {
   virtual void message(const Message& m) = 0;
   // A run is about to make its first step.
   virtual void runStarting() {}
+  // The run has ended, however it ended (after its last message).
+  virtual void runEnded() {}
+};
+
+// Tells the host that a run starts, and that it ended on every way out of it (a loop of a
+// window's own holds one too).
+class RunScope {
+ public:
+  explicit RunScope(RunHost& host) : host_(host) { host_.runStarting(); }
+  ~RunScope() { host_.runEnded(); }
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+
+ private:
+  RunHost& host_;
 };
 
 // One experiment window's part of the run: its state vector and right-hand sides, the work it
@@ -29,6 +44,10 @@ class Experiment {
   virtual int stateSize() const = 0;
   // Reads Z and Tstage, writes DZ.
   virtual void Diffur11() = 0;
+  // One Runge-Kutta step of Z(1..n). An experiment whose right-hand sides are cheap overrides
+  // it with rk4Step on its model, so that the four evaluations are direct calls rather than
+  // calls through this interface.
+  virtual void step(Program& P, int n);
 
   enum class AfterStep {
     Continue,  // count the step and go on
@@ -53,9 +72,61 @@ class Experiment {
   virtual std::optional<Message> noWindowMessage() const = 0;
 };
 
-// One classic Runge-Kutta step of Z(1..n) with the experiment's Diffur11, in the arithmetic
-// order the results depend on bit for bit.
-void rk4Step(Program& P, int n, Experiment& e);
+// The largest state vector the integration arrays hold from index 1 on.
+inline constexpr int kMaxStateSize = 13;
+static_assert(decltype(Program::Z)::holds(1, kMaxStateSize) &&
+              decltype(Program::Z0)::holds(1, kMaxStateSize) &&
+              decltype(Program::DZ)::holds(1, kMaxStateSize) &&
+              decltype(Program::K1)::holds(1, kMaxStateSize));
+
+[[noreturn]] void stateSizeFailure(int n);
+
+// One classic Runge-Kutta step of Z(1..n) with rhs.Diffur11() (an Experiment, or a model whose
+// Diffur11 the compiler can then see), in the arithmetic order the results depend on bit for
+// bit. A failed evaluation ends the step at once, as it would end it anywhere else.
+template <class Rhs>
+void rk4Step(Program& P, int n, Rhs& rhs) {
+  // The indices 1..n are checked here once; the loops below need no check per element.
+  if (n > kMaxStateSize) stateSizeFailure(n);
+  const double dt = P.dt;
+
+  P.Tstage = P.T;
+  for (int i = 1; i <= n; ++i) P.Z0.unchecked(i) = P.Z.unchecked(i);
+
+  rhs.Diffur11();
+  checkFp("Diffur11");
+  for (int i = 1; i <= n; ++i) {
+    P.K1.unchecked(i) = dt * P.DZ.unchecked(i);
+    P.Z.unchecked(i) = P.K1.unchecked(i) / 2 + P.Z0.unchecked(i);
+  }
+
+  P.Tstage = dt / 2 + P.T;
+  rhs.Diffur11();
+  checkFp("Diffur11");
+  for (int i = 1; i <= n; ++i) {
+    P.K2.unchecked(i) = dt * P.DZ.unchecked(i);
+    P.Z.unchecked(i) = P.K2.unchecked(i) / 2 + P.Z0.unchecked(i);
+  }
+
+  rhs.Diffur11();
+  checkFp("Diffur11");
+  for (int i = 1; i <= n; ++i) {
+    P.K3.unchecked(i) = dt * P.DZ.unchecked(i);
+    P.Z.unchecked(i) = P.Z0.unchecked(i) + P.K3.unchecked(i);
+  }
+
+  P.Tstage = P.T + dt;
+  rhs.Diffur11();
+  checkFp("Diffur11");
+  for (int i = 1; i <= n; ++i) P.K4.unchecked(i) = dt * P.DZ.unchecked(i);
+
+  for (int i = 1; i <= n; ++i) {
+    P.Z.unchecked(i) =
+        (P.K2.unchecked(i) * 2 + P.K1.unchecked(i) + P.K3.unchecked(i) * 2 + P.K4.unchecked(i)) /
+            6 +
+        P.Z0.unchecked(i);
+  }
+}
 
 // The run: steps, output every NC0 steps, yield, until StopFlag, the window's end condition,
 // a failure (reported with the window's message) or no window left.

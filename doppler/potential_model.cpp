@@ -208,8 +208,8 @@ double PotentialModel::fieldTime() const {
 }
 
 RunEnd runPotential(core::Program& P, PotentialModel& m, core::RunHost& host, PotentialView& view) {
+  const core::RunScope scope(host);
   core::clearFpFlags();
-  host.runStarting();
   for (;;) {
     const bool boundary = m.step();
     core::checkFp("step");

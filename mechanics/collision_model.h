@@ -64,6 +64,8 @@ class CollisionModel {
   // --- The step -----------------------------------------------------------------------------
   // Right-hand sides of the equations of motion for Z at the moment P.Tstage.
   void Diffur11();
+  // One Runge-Kutta step of Z with Diffur11.
+  void step();
   // After every step: the body arrays from Z and the speeds. False when the trajectory store
   // is full and the run must end.
   bool afterStep();

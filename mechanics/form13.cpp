@@ -41,6 +41,7 @@ class Form13::Run : public core::Experiment {
 
   int stateSize() const override { return CollisionModel::kStateSize; }
   void Diffur11() override { f_.model_.Diffur11(); }
+  void step(core::Program&, int) override { f_.model_.step(); }
   AfterStep afterStep() override {
     if (f_.model_.afterStep() || !f_.storing_) return AfterStep::Continue;
     f_.app.message(kStoreFull);
@@ -169,6 +170,7 @@ void Form13::readAndStart() {
   Text62.setNumber(model_.energy(Check3.checked()));
 
   model_.start();
+  trajectories_.restart();
   VX1o = P.VX(1);
   VY1o = P.VY(1);
   VX2o = P.VX(2);
@@ -267,12 +269,12 @@ void Form13::drawFrame() {
   FX12o = m.FX12;
   FY12o = m.FY12;
 
-  // The erasing above also bit into the trajectories: they are drawn again whole.
-  for (int k = 1; k <= m.NP; ++k) {
-    const CollisionModel::Centres c = m.centres(k);
-    pic.point(c.x1, c.y1, kBall1);
-    pic.point(c.x2, c.y2, kBall2);
-  }
+  // The erasing above also bit into the trajectories: they are drawn again, points 1 .. NP of
+  // ball 1 and ball 2 by turns (the trail redraws only what was drawn over since the last frame).
+  trajectories_.redraw(2 * m.NP, [&m](int i) {
+    const CollisionModel::Centres c = m.centres(i / 2 + 1);
+    return i % 2 == 0 ? ui::TrailPoint{c.x1, c.y1, kBall1} : ui::TrailPoint{c.x2, c.y2, kBall2};
+  });
 
   const double x1 = P.X(1) / ML, y1 = P.Y(1) / ML;
   const double x2 = P.X(2) / ML, y2 = P.Y(2) / ML;

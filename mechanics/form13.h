@@ -147,6 +147,8 @@ class Form13 : public ui::Form {
   std::unique_ptr<Run> run_;
   // The animation stores a trajectory point per frame; only then can the store run out.
   bool storing_ = true;
+  // The stored trajectories, kept drawn over everything else.
+  ui::PointTrail trajectories_{app.picture()};
 
   // What the previous animation frame drew from each centre, to erase it.
   double VX1o = 0, VY1o = 0, VX2o = 0, VY2o = 0;

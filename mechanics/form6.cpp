@@ -64,6 +64,7 @@ class Form6::Host : public core::RunHost {
     f_.app.message(m);
   }
   void runStarting() override { f_.app.runStarting(); }
+  void runEnded() override { f_.app.runEnded(); }
 
  private:
   Form6& f_;

@@ -178,6 +178,7 @@ void App::closeAll() {
 }
 
 void App::runStarting() {
+  ++runs_;
   yieldsInRun_ = 0;
   activeStopAfter_ = pendingStopAfter_;
   pendingStopAfter_ = 0;
@@ -213,13 +214,62 @@ void App::runYieldHook() {
   runner.hook();
 }
 
+void App::runEnded() {
+  --runs_;
+  flushDisplay();
+}
+
 bool App::yield() {
-  core::FpFlagsKeeper keep;
   ++yieldsInRun_;
   if (activeStopAfter_ > 1 && yieldsInRun_ == activeStopAfter_ - 1) program.StopFlag = 1;
-  if (onYield) runYieldHook();
+  if (onYield) {
+    core::FpFlagsKeeper keep;
+    runYieldHook();
+  }
+  // A window that yields after every step must not pay for the event processing every time:
+  // nobody sees more than a frame, and a click waits at most one.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastFrame_ < frameInterval) return anyOpen();
+  lastFrame_ = now;
+  core::FpFlagsKeeper keep;
+  // The widgets are up to date before any event can look at them (a repaint, a key typed into
+  // a box).
+  flushDisplay();
+  ++inEvents_;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  --inEvents_;
   return anyOpen();
+}
+
+void App::message(const core::Message& m) {
+  flushDisplay();
+  dialogs.message(m);
+}
+
+void App::deferDisplay(DeferredDisplay& d) {
+  if (d.queued_) return;
+  d.queued_ = true;
+  deferred_.push_back(&d);
+}
+
+void App::forgetDisplay(DeferredDisplay& d) {
+  if (!d.queued_) return;
+  d.queued_ = false;
+  for (DeferredDisplay*& q : deferred_) {
+    if (q == &d) q = nullptr;
+  }
+}
+
+void App::flushDisplay() {
+  // Showing a widget may make another one wait (a signal handler writing a box): those are
+  // shown in the same pass.
+  for (std::size_t i = 0; i < deferred_.size(); ++i) {
+    DeferredDisplay* d = deferred_[i];
+    if (d == nullptr) continue;
+    d->queued_ = false;
+    d->showNow();
+  }
+  deferred_.clear();
 }
 
 }  // namespace ui

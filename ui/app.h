@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,7 +15,24 @@
 
 namespace ui {
 
+class App;
 class Form;
+
+// A widget that shows program state (a text box's text, a drawing area's picture). While a run
+// computes, the state changes at once but the widget only notes that it must be shown again;
+// the run's yields show it at most about 60 times a second, and always when the run ends.
+class DeferredDisplay {
+ public:
+  // Brings the widget up to date with the state it shows.
+  virtual void showNow() = 0;
+
+ protected:
+  ~DeferredDisplay() = default;
+
+ private:
+  friend class App;
+  bool queued_ = false;
+};
 
 // The running program: its state, its message boxes, its one drawing area and its open
 // windows. It is also what an experiment run yields to.
@@ -60,9 +78,26 @@ class App : public core::RunHost {
   bool showWindows = true;
 
   // --- Run host --------------------------------------------------------------------------------
+  // Lets the user interface work: at most once a frame interval (the clicks still answered
+  // within it), the widgets shown again just before.
   bool yield() override;
-  void message(const core::Message& m) override { dialogs.message(m); }
+  // Shows the message box over windows that are up to date.
+  void message(const core::Message& m) override;
   void runStarting() override;
+  void runEnded() override;
+
+  // --- What runs show ----------------------------------------------------------------------------
+  // How often a run shows its changes and lets the user interface work: the screen's frame.
+  std::chrono::nanoseconds frameInterval = std::chrono::milliseconds(16);
+  // True while a run's own code runs (not the events its yields process): widgets that change
+  // then wait for the next frame.
+  bool deferringDisplay() const { return runs_ > inEvents_; }
+  // The widget will be shown again at the next frame (once, however often it changes).
+  void deferDisplay(DeferredDisplay& d);
+  // The widget is going away.
+  void forgetDisplay(DeferredDisplay& d);
+  // Shows every widget waiting for the next frame now.
+  void flushDisplay();
 
   // The next run ends at its n-th output cycle, as if Stop were pressed in the yield before it.
   void stopAfter(int n) { pendingStopAfter_ = n; }
@@ -88,6 +123,11 @@ class App : public core::RunHost {
   int pendingStopAfter_ = 0;
   int activeStopAfter_ = 0;
   int yieldsInRun_ = 0;
+
+  int runs_ = 0;      // runs on the stack
+  int inEvents_ = 0;  // yields on the stack that process events
+  std::chrono::steady_clock::time_point lastFrame_{};
+  std::vector<DeferredDisplay*> deferred_;
 };
 
 // The drawing area's size in pixels: 11805 x 5445 twips at 96 dots per inch.

@@ -110,12 +110,15 @@ void Canvas::setDisplayRatio(double ratio) {
 }
 
 // Points come by the thousand (trajectories): their device pixels are set directly, those
-// whose centres lie in the square of one image pixel at the point.
-void Canvas::sharpPoint(Px p, std::uint32_t c) {
+// whose centres lie in the square of the image pixel (px, py). So a point drawn again pixel by
+// pixel (a trajectory put back where something was drawn over it) lands where it stood.
+void Canvas::sharpPoint(long px, long py, std::uint32_t c) {
   if (ratio_ <= 1) return;
   const auto first = [&](double v) { return long(std::ceil(v * ratio_ - 0.5)); };
-  const long x0 = std::max(0L, first(p.x)), x1 = std::min(long(sharp_.width()), first(p.x + 1));
-  const long y0 = std::max(0L, first(p.y)), y1 = std::min(long(sharp_.height()), first(p.y + 1));
+  const long x0 = std::max(0L, first(px - 0.5)),
+             x1 = std::min(long(sharp_.width()), first(px + 0.5));
+  const long y0 = std::max(0L, first(py - 0.5)),
+             y1 = std::min(long(sharp_.height()), first(py + 0.5));
   for (long y = y0; y < y1; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(sharp_.scanLine(int(y)));
     for (long x = x0; x < x1; ++x) row[x] = c;
@@ -182,6 +185,14 @@ Color Canvas::pixel(int px, int py) const {
 void Canvas::plot(int x, int y, std::uint32_t c) {
   if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
   reinterpret_cast<std::uint32_t*>(image_.scanLine(y))[x] = c;
+  if (!trails_.empty()) {
+    const long index = long(y) * image_.width() + x;
+    for (PointTrail* t : trails_) t->damaged(index);
+  }
+}
+
+void Canvas::overdrawn() {
+  for (PointTrail* t : trails_) t->overflow_ = true;
 }
 
 void Canvas::clear() {
@@ -191,6 +202,7 @@ void Canvas::clear() {
     core::FpFlagsKeeper keep;
     sharp_.fill(qcolor(background_));
   }
+  overdrawn();
   curX_ = 0;
   curY_ = 0;
   texts_.clear();
@@ -226,6 +238,7 @@ void Canvas::wideLine(Px a, Px b, Color c) {
   const double m = drawWidth_;
   double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
   if (!clipSegment(x1, y1, x2, y2, -m, -m, image_.width() + m, image_.height() + m)) return;
+  overdrawn();
   const QPen pen(qcolor(c), drawWidth_, Qt::SolidLine, Qt::RoundCap);
   const QLineF segment(std::round(x1), std::round(y1), std::round(x2), std::round(y2));
   QPainter painter(&image_);
@@ -337,6 +350,7 @@ void Canvas::circle(double x, double y, double r, Color c) {
   if (drawWidth_ > 1 && rp < 1e4) {
     if (fill) rasterCircle(centre, rp, argb(fillColor_), true, argb(fillColor_));
     core::FpFlagsKeeper keep;
+    overdrawn();
     QPainter painter(&image_);
     painter.setPen(QPen(qcolor(c), drawWidth_));
     painter.drawEllipse(QPointF(centre.x, centre.y), rp, rp);
@@ -365,17 +379,22 @@ void Canvas::circle(double x, double y, double r, Color c) {
   notify();
 }
 
+void Canvas::pointPixel(double x, double y, long& px, long& py) const {
+  const Px p = toPixel(x, y);
+  px = std::lround(p.x);
+  py = std::lround(p.y);
+}
+
 void Canvas::point(double x, double y, Color c) {
   core::checkFp("drawing");
-  const Px p = toPixel(x, y);
   if (drawWidth_ == 1) {
-    plot(int(std::lround(p.x)), int(std::lround(p.y)), argb(c));
+    long px = 0, py = 0;
+    pointPixel(x, y, px, py);
+    plot(int(px), int(py), argb(c));
+    sharpPoint(px, py, argb(c));
   } else {
+    const Px p = toPixel(x, y);
     rasterCircle(p, drawWidth_ / 2.0, argb(c), true, argb(c));
-  }
-  if (drawWidth_ == 1) {
-    sharpPoint(p, argb(c));
-  } else {
     drawSharp([&](QPainter& painter) {
       painter.setPen(Qt::NoPen);
       painter.setBrush(qcolor(c));
@@ -403,6 +422,7 @@ void Canvas::print(std::string_view s, bool newline) {
   const double startX = curX_, startY = curY_;
   {
     core::FpFlagsKeeper keep;
+    overdrawn();
     QPainter painter(&image_);
     painter.setFont(font_);
     painter.setPen(qcolor(foreColor_));
@@ -432,6 +452,77 @@ void Canvas::print(std::string_view s, bool newline) {
   if (keepTexts_) texts_.push_back({startX, startY, std::string(s)});
   record({DrawOp::Kind::Text, startX, startY, 0, 0, foreColor_, std::string(s)});
   notify();
+}
+
+// --- PointTrail ----------------------------------------------------------------------------------
+
+namespace {
+
+// A frame of a run draws a few thousand pixels; beyond this many between two redraws the trail
+// draws all its points again instead.
+constexpr std::size_t kDamageKept = 1 << 16;
+
+}  // namespace
+
+PointTrail::PointTrail(Canvas& canvas) : canvas_(canvas) {
+  damage_.reserve(kDamageKept);
+  canvas_.trails_.push_back(this);
+}
+
+PointTrail::~PointTrail() {
+  auto& t = canvas_.trails_;
+  t.erase(std::remove(t.begin(), t.end(), this), t.end());
+}
+
+bool PointTrail::canCatchUp(int count) const {
+  return valid_ && !canvas_.redrawTrailsWhole && !overflow_ && count >= drawn_ && canKeepLayer() &&
+         canvas_.left_ == left_ && canvas_.top_ == top_ && canvas_.right_ == right_ &&
+         canvas_.bottom_ == bottom_ && canvas_.widthPx() == width_ && canvas_.heightPx() == height_;
+}
+
+bool PointTrail::canKeepLayer() const {
+  // Wider points are discs; the trail follows single pixels only.
+  return canvas_.drawWidth() == 1;
+}
+
+void PointTrail::startLayer() {
+  left_ = canvas_.left_;
+  top_ = canvas_.top_;
+  right_ = canvas_.right_;
+  bottom_ = canvas_.bottom_;
+  width_ = canvas_.widthPx();
+  height_ = canvas_.heightPx();
+  layer_.assign(std::size_t(width_) * std::size_t(height_), 0);
+}
+
+void PointTrail::addToLayer(const TrailPoint& p) {
+  long x = 0, y = 0;
+  canvas_.pointPixel(p.x, p.y, x, y);
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  layer_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = argb(p.color);
+}
+
+void PointTrail::restoreDrawnOver() {
+  bool restored = false;
+  // Restoring is drawing too and adds to the list: only the pixels listed before are visited.
+  const std::size_t n = damage_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint32_t index = damage_[i];
+    const std::uint32_t c = layer_[index];
+    if (c == 0) continue;
+    const int x = int(index % std::uint32_t(width_)), y = int(index / std::uint32_t(width_));
+    canvas_.plot(x, y, c);
+    canvas_.sharpPoint(x, y, c);
+    restored = true;
+  }
+  if (restored) canvas_.notify();
+}
+
+void PointTrail::caughtUp(int count) {
+  damage_.clear();
+  overflow_ = false;
+  drawn_ = count;
+  valid_ = true;
 }
 
 bool Canvas::saveBmp(const std::string& path) const {

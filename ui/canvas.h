@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/failure.h"
 #include "ui/color.h"
 
 namespace ui {
@@ -27,6 +28,8 @@ struct DrawnText {
   double x, y;
   std::string text;
 };
+
+class PointTrail;
 
 // The persistent drawing area: an image plus the user coordinate system set on it. Everything
 // drawn stays until the area is cleared. Coordinates are user units; a coordinate that is not
@@ -100,6 +103,12 @@ class Canvas {
   std::function<void()> changed;
   void shown() { changePending_ = false; }
 
+  // The pixel a point at (x, y) lands on; a Failure where point() would fail.
+  void pointPixel(double x, double y, long& px, long& py) const;
+  // Point trails draw all their points at every redraw, as drawing them one by one with
+  // point() does (tests compare the pictures).
+  bool redrawTrailsWhole = false;
+
   // Tests: keep every operation. Script mode: keep the texts written since the last clear.
   void recordOps(bool on) { recordOps_ = on; }
   const std::vector<DrawOp>& ops() const { return ops_; }
@@ -108,6 +117,7 @@ class Canvas {
   const std::vector<DrawnText>& texts() const { return texts_; }
 
  private:
+  friend class PointTrail;
   struct Px {
     double x, y;
   };
@@ -117,6 +127,8 @@ class Canvas {
   void notify();
 
   void plot(int x, int y, std::uint32_t argb);
+  // Drawing the trails cannot follow pixel by pixel (text, wide pens, clearing).
+  void overdrawn();
   void rasterLine(Px a, Px b, std::uint32_t argb);
   void wideLine(Px a, Px b, Color c);
   void rasterCircle(Px c, double r, std::uint32_t argb, bool fill, std::uint32_t fillArgb);
@@ -124,7 +136,7 @@ class Canvas {
   // Runs `draw` on the sharper copy, if there is one, with the image's pixel coordinates.
   template <class Draw>
   void drawSharp(Draw&& draw);
-  void sharpPoint(Px p, std::uint32_t argb);
+  void sharpPoint(long px, long py, std::uint32_t argb);
 
   QImage image_;
   QImage sharp_;
@@ -143,8 +155,90 @@ class Canvas {
   bool keepTexts_ = false;
   std::vector<DrawOp> ops_;
   std::vector<DrawnText> texts_;
+  std::vector<PointTrail*> trails_;
 };
 
+// One point of a trail: where, in user coordinates, and in which colour.
+struct TrailPoint {
+  double x, y;
+  Color color;
+};
+
+// Points a window draws again over everything else at every frame (the trajectories of a
+// run). The picture is exactly that of drawing every point again with Canvas::point, one after
+// another; but the trail remembers which colour each pixel of its points must have and which
+// pixels were drawn over since its last redraw, and restores only those. So a frame costs what
+// was drawn since the last one, however many points the trail holds. Whatever the trail
+// cannot follow that way (a clear, a new scale, text, a wide pen) makes the next redraw draw
+// every point again, as always.
+class PointTrail {
+ public:
+  explicit PointTrail(Canvas& canvas);
+  ~PointTrail();
+  PointTrail(const PointTrail&) = delete;
+  PointTrail& operator=(const PointTrail&) = delete;
+
+  // A new series of points: the next redraw draws them all.
+  void restart() { valid_ = false; }
+
+  // Draws points 0 .. count-1 again, in this order, over everything drawn so far; at(i) gives
+  // point i. Between restarts a series only grows: the points of the last redraw keep their
+  // places and colours.
+  template <class At>
+  void redraw(int count, const At& at);
+
+ private:
+  friend class Canvas;
+  bool canCatchUp(int count) const;
+  bool canKeepLayer() const;
+  void startLayer();
+  void addToLayer(const TrailPoint& p);
+  void restoreDrawnOver();
+  void caughtUp(int count);
+  void damaged(long index) {
+    if (damage_.size() < damage_.capacity()) {
+      damage_.push_back(static_cast<std::uint32_t>(index));
+    } else {
+      overflow_ = true;
+    }
+  }
+
+  Canvas& canvas_;
+  // The colour each pixel of the points must have (0: none of them), as the canvas stood.
+  std::vector<std::uint32_t> layer_;
+  double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
+  int width_ = 0, height_ = 0;
+  // Pixels written since the last redraw, unless more were written than it keeps.
+  std::vector<std::uint32_t> damage_;
+  bool overflow_ = true;
+  bool valid_ = false;
+  int drawn_ = 0;
+};
+
+template <class At>
+void PointTrail::redraw(int count, const At& at) {
+  if (canCatchUp(count)) {
+    valid_ = false;  // until this redraw is through
+    // Drawing the first point would fail on a pending failure before anything was drawn.
+    if (count > 0) core::checkFp("drawing");
+    restoreDrawnOver();
+    for (int i = drawn_; i < count; ++i) {
+      const TrailPoint p = at(i);
+      canvas_.point(p.x, p.y, p.color);
+      addToLayer(p);
+    }
+  } else {
+    valid_ = false;
+    for (int i = 0; i < count; ++i) {
+      const TrailPoint p = at(i);
+      canvas_.point(p.x, p.y, p.color);
+    }
+    if (!canKeepLayer()) return;
+    startLayer();
+    for (int i = 0; i < count; ++i) addToLayer(at(i));
+  }
+  caughtUp(count);
+}
 // Whether the file name ends in .png or .bmp (in any case): the files pictures are saved to.
 bool isPictureFileName(const std::string& path);
 

@@ -199,11 +199,32 @@ TextBox::TextBox(Container& parent, std::string name, const std::string& text, c
   }
 }
 
+TextBox::~TextBox() {
+  form_.app.forgetDisplay(*this);
+}
+
 std::string TextBox::text() const {
-  return ss(edit_->text());
+  return hasWaiting_ ? waiting_ : ss(edit_->text());
 }
 
 void TextBox::setText(const std::string& s) {
+  if (form_.app.deferringDisplay()) {
+    waiting_ = s;
+    hasWaiting_ = true;
+    form_.app.deferDisplay(*this);
+    return;
+  }
+  hasWaiting_ = false;
+  show(s);
+}
+
+void TextBox::showNow() {
+  if (!hasWaiting_) return;
+  hasWaiting_ = false;
+  show(waiting_);
+}
+
+void TextBox::show(const std::string& s) {
   core::FpFlagsKeeper keep;
   edit_->setText(qs(s));
   edit_->setCursorPosition(0);
@@ -389,12 +410,24 @@ PictureBox::PictureBox(Container& parent, std::string name, Canvas& canvas, cons
     : Control(parent, std::move(name)), canvas_(canvas), view_(new View(*this, parent.area())) {
   view_->setObjectName(qs(this->name()));
   parent.place(view_, place);
-  canvas_.changed = [this] { view_->update(); };
+  canvas_.changed = [this] {
+    if (form_.app.deferringDisplay()) {
+      form_.app.deferDisplay(*this);
+    } else {
+      showNow();
+    }
+  };
   canvas_.shown();
 }
 
 PictureBox::~PictureBox() {
   canvas_.changed = nullptr;
+  form_.app.forgetDisplay(*this);
+}
+
+void PictureBox::showNow() {
+  core::FpFlagsKeeper keep;
+  view_->update();
 }
 
 void PictureBox::onMouseDown(std::function<void(double, double)> fn) {
@@ -568,9 +601,9 @@ void Form::handle(const std::function<void()>& fn) {
   try {
     fn();
   } catch (const core::Failure& f) {
-    app.dialogs.message(f.message() ? *f.message() : core::Message{f.what(), "Vornel1"});
+    app.message(f.message() ? *f.message() : core::Message{f.what(), "Vornel1"});
   } catch (const std::exception& e) {
-    app.dialogs.message(e.what(), "Vornel1");
+    app.message({e.what(), "Vornel1"});
   }
   app.handling_.pop_back();
   --active_;

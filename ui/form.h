@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/program.h"
+#include "ui/app.h"
 
 class QButtonGroup;
 class QGridLayout;
@@ -27,6 +28,7 @@ namespace ui {
 
 class App;
 class Canvas;
+class DeferredDisplay;
 class Form;
 
 // Where a control sits in its window or frame: a documented position in twips (1/1440 inch),
@@ -96,11 +98,13 @@ class Control {
 
 // A single-line text box, with the caption of its label beside it in grid windows. `tip` says
 // what quantity the box holds and its unit. Enter in the box presses the window's default
-// button.
-class TextBox : public Control {
+// button. Its text is program state, current at any moment; while a run computes, the box
+// on the screen follows it at the run's frames.
+class TextBox : public Control, public DeferredDisplay {
  public:
   TextBox(Container& parent, std::string name, const std::string& text, const Place& place,
           const std::string& label = {}, const std::string& tip = {});
+  ~TextBox() override;
   std::string text() const;
   void setText(const std::string& s);
   // The text as a number; a text that is no number is a Failure.
@@ -114,10 +118,16 @@ class TextBox : public Control {
   QWidget* widget() const override;
   std::string describe() const override { return text(); }
   QLabel* label() const { return label_; }
+  void showNow() override;
 
  private:
+  void show(const std::string& s);
+
   QLineEdit* edit_;
   QLabel* label_ = nullptr;
+  // The text written during a run that the box does not show yet.
+  std::string waiting_;
+  bool hasWaiting_ = false;
 };
 
 // A text box the window writes its results into. The user may still select, copy and even
@@ -213,7 +223,9 @@ class Frame : public Control, public Container {
 };
 
 // A drawing area showing a canvas; a mouse press anywhere on it reports the pixel pressed.
-class PictureBox : public Control {
+// The canvas is always current; while a run computes, the area on the screen follows it at the
+// run's frames.
+class PictureBox : public Control, public DeferredDisplay {
  public:
   PictureBox(Container& parent, std::string name, Canvas& canvas, const Place& place);
   ~PictureBox() override;
@@ -223,6 +235,7 @@ class PictureBox : public Control {
   void press(double px, double py);
   QWidget* widget() const override;
   std::string describe() const override;
+  void showNow() override;
 
  private:
   class View;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "core/failure.h"
@@ -235,3 +236,126 @@ TEST(CanvasOnDenseScreens, ARatioSetLaterCarriesTheDrawingOverEnlarged) {
 }  // namespace hidpi
 
 }  // namespace
+
+// --- Point trails
+// ----------------------------------------------------------------------------------
+
+// Two canvases given the same drawing: one whose trail redraws only what was drawn over, one
+// whose trail draws every point again, as the canvas alone does.
+struct TrailPair {
+  ui::Canvas kept = collisionCanvas();
+  ui::Canvas whole = collisionCanvas();
+  ui::PointTrail keptTrail{kept};
+  ui::PointTrail wholeTrail{whole};
+  std::vector<ui::TrailPoint> points;
+
+  TrailPair() { whole.redrawTrailsWhole = true; }
+  template <class F>
+  void both(F f) {
+    f(kept);
+    f(whole);
+  }
+  void redraw() {
+    auto at = [this](int i) { return points[std::size_t(i)]; };
+    keptTrail.redraw(int(points.size()), at);
+    wholeTrail.redraw(int(points.size()), at);
+  }
+  bool same() const { return kept.image() == whole.image(); }
+};
+
+TEST(PointTrail, KeepsThePictureOfDrawingEveryPointAgain) {
+  TrailPair t;
+  std::mt19937 random(1905);
+  auto u = [&](double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(random); };
+  auto colour = [&] { return ui::RGB(int(u(0, 255)), int(u(0, 255)), int(u(0, 255))); };
+  for (int frame = 1; frame <= 600; ++frame) {
+    // What a frame and the events between two frames may draw.
+    const int draws = int(u(0, 6));
+    for (int k = 0; k < draws; ++k) {
+      const int what = int(u(0, 100));
+      const double x = u(-10, 33), y = u(-10, 10), x2 = u(-10, 33), y2 = u(-10, 10);
+      const ui::Color c = colour();
+      if (what < 40) {
+        t.both([&](ui::Canvas& cv) { cv.line(x, y, x2, y2, c); });
+      } else if (what < 70) {
+        const double r = u(0, 4);
+        t.both([&](ui::Canvas& cv) { cv.circle(x, y, r, c); });
+      } else if (what < 80) {
+        t.both([&](ui::Canvas& cv) { cv.point(x, y, c); });
+      } else if (what < 84) {
+        t.both([&](ui::Canvas& cv) {
+          cv.setFillStyle(ui::FillStyle::Solid);
+          cv.box(x, y, x + 1, y + 1, c);
+          cv.setFillStyle(ui::FillStyle::Transparent);
+        });
+      } else if (what < 87) {
+        t.both([&](ui::Canvas& cv) { cv.text(x, y, "12,5"); });
+      } else if (what < 89) {
+        t.both([&](ui::Canvas& cv) { cv.setDrawWidth(cv.drawWidth() == 1 ? 2 : 1); });
+      } else if (what < 91) {
+        const double right = u(0, 1) < 0.5 ? 32.4 : 40;
+        t.both([&](ui::Canvas& cv) { cv.setScale(-9, 9, right, -9); });
+      } else if (what < 92) {
+        t.both([](ui::Canvas& cv) { cv.clear(); });
+      } else if (what < 93) {
+        t.points.clear();  // a new run
+        t.keptTrail.restart();
+        t.wholeTrail.restart();
+      }
+    }
+    // The newest centres, along a path, in the trail's colours by turns.
+    for (const ui::Color c : {ui::RGB(250, 0, 0), ui::RGB(0, 0, 250)}) {
+      t.points.push_back({u(-9, 32) * 0.2 + frame * 0.05 - 9, u(-9, 9), c});
+    }
+    t.redraw();
+    ASSERT_TRUE(t.same()) << "frame " << frame;
+  }
+  EXPECT_GT(countColour(t.kept, ui::RGB(250, 0, 0)), 0);
+}
+
+TEST(PointTrail, RedrawsOnlyWhatWasDrawnOverSinceTheLastTime) {
+  ui::Canvas c = collisionCanvas();
+  ui::PointTrail trail(c);
+  std::vector<ui::TrailPoint> points;
+  auto at = [&](int i) { return points[std::size_t(i)]; };
+  for (int i = 0; i < 2000; ++i) points.push_back({-9 + i * 0.02, 0, red});
+  trail.redraw(int(points.size()), at);  // the first time: all of them
+  const int drawn = countColour(c, red);
+  EXPECT_GT(drawn, 700);
+
+  // A line in near-white over the trail: the next redraw puts back what it erased, and draws
+  // only the new point as a drawing operation of its own.
+  c.line(-9, 0, 32.4, 0, ui::RGB(250, 250, 250));
+  EXPECT_LT(countColour(c, red), 10);
+  points.push_back({0, 5, red});
+  c.recordOps(true);
+  trail.redraw(int(points.size()), at);
+  EXPECT_EQ(c.ops().size(), 1u);
+  EXPECT_EQ(countColour(c, red), drawn + 1);
+
+  // A clear erases everything: all points are drawn again. So does text, which the canvas
+  // does not draw pixel by pixel.
+  c.clear();
+  c.clearOps();
+  trail.redraw(int(points.size()), at);
+  EXPECT_EQ(c.ops().size(), points.size());
+  EXPECT_EQ(countColour(c, red), drawn + 1);
+  c.setForeColor(ui::kBlack);
+  c.text(-9, 0.4, "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ");
+  EXPECT_LT(countColour(c, red), drawn);
+  trail.redraw(int(points.size()), at);
+  EXPECT_EQ(countColour(c, red), drawn + 1);
+}
+
+TEST(PointTrail, APointThatCannotBeDrawnFailsAsDrawingItWould) {
+  TrailPair t;
+  for (int i = 0; i < 50; ++i) t.points.push_back({i * 0.3, 1, red});
+  t.redraw();
+  t.both([](ui::Canvas& cv) { cv.line(-9, 1, 20, 1, ui::kBlack); });
+  t.points.push_back({1e300, 1, red});
+  EXPECT_THROW(t.keptTrail.redraw(int(t.points.size()), [&](int i) { return t.points[i]; }),
+               core::Failure);
+  EXPECT_THROW(t.wholeTrail.redraw(int(t.points.size()), [&](int i) { return t.points[i]; }),
+               core::Failure);
+  EXPECT_TRUE(t.same());
+}

@@ -2,10 +2,14 @@
 // through the shared loop while other windows are used, closed or the program is left.
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
+#include <chrono>
 #include <cmath>
 
 #include "app/form1.h"
+#include "core/numtext.h"
 #include "core/run.h"
 #include "support/window_test.h"
 #include "ui/attempt.h"
@@ -49,6 +53,7 @@ class RunForm : public ui::Form, public core::Experiment {
   void outputCycle() override {
     ++outputs;
     Text1.setNumber(P.Z(1));
+    if (outputs == failAtOutput) throw core::Failure("output");
     app.picture().point(P.T, P.Z(1), ui::RGB(250, 0, 0));
   }
   bool windowGone() const override { return isClosed(); }
@@ -58,6 +63,7 @@ class RunForm : public ui::Form, public core::Experiment {
   }
 
   int outputs = 0;
+  int failAtOutput = 0;
   static int destroyed;
 };
 int RunForm::destroyed = 0;
@@ -73,6 +79,10 @@ class RunWindowTest : public testsupport::WindowTest {
     takeMessages();
   }
   RunForm& form(const char* name) { return *app.find<RunForm>(name); }
+  // What the box of RunA shows on the screen.
+  std::string onScreen() {
+    return qobject_cast<QLineEdit*>(form("RunA").Text1.widget())->text().toStdString();
+  }
   // Acts once, at the given yield of the run.
   void atYield(int n, std::function<void()> act) {
     app.onYield = [this, n, act, count = 0]() mutable {
@@ -147,6 +157,73 @@ TEST_F(RunWindowTest, ClearingDuringARunErasesAndTheRunDrawsOnTheNewGrid) {
     pointsAfter += ops[k].kind == ui::DrawOp::Kind::Point;
   EXPECT_EQ(pointsAfter, 2u);
   EXPECT_EQ(form("RunA").outputs, 4);
+}
+
+TEST_F(RunWindowTest, BoxesAreCurrentDuringARunAndReachTheScreenAtItsFrames) {
+  // A frame longer than the run: the first yield shows the first output, the end the last.
+  app.frameInterval = std::chrono::hours(1);
+  std::vector<std::string> read, shown;
+  app.onYield = [&] {
+    read.push_back(text("RunA.Text1"));
+    shown.push_back(onScreen());
+  };
+  run({"stop-after 5", "click RunA.Command1"});
+  ASSERT_EQ(read.size(), 4u);
+  for (std::size_t k = 0; k < read.size(); ++k) {
+    // Outputs every 0.1 s of x = cos 2t.
+    EXPECT_NEAR(core::parseNumber(read[k]), std::cos(0.2 * double(k + 1)), 1e-10) << k;
+    EXPECT_EQ(shown[k], k == 0 ? "" : read[0]) << k;
+  }
+  EXPECT_NEAR(number("RunA.Text1"), std::cos(1.0), 1e-10);
+  EXPECT_EQ(onScreen(), text("RunA.Text1"));
+}
+
+TEST_F(RunWindowTest, YieldsLetEventsThroughOnceAFrame) {
+  int yields = 0, handledAt = 0;
+  auto postAtSecondYield = [&] {
+    if (++yields == 2) QTimer::singleShot(0, [&] { handledAt = yields; });
+  };
+  app.onYield = postAtSecondYield;
+  app.frameInterval = std::chrono::hours(1);
+  run({"stop-after 5", "click RunA.Command1"});
+  EXPECT_EQ(handledAt, 0);  // waits for the next frame: after this run
+  QCoreApplication::processEvents();
+  EXPECT_EQ(handledAt, 4);  // the run's four yields had passed
+
+  yields = 0;
+  handledAt = 0;
+  app.frameInterval = std::chrono::nanoseconds(0);
+  run({"stop-after 5", "click RunA.Command1"});
+  EXPECT_EQ(handledAt, 2);  // a frame at every yield: at once
+}
+
+TEST_F(RunWindowTest, AMessageOfARunComesOverBoxesShowingItsLastValues) {
+  app.frameInterval = std::chrono::hours(1);
+  std::string shownAtMessage;
+  dialogs.sink = [&](const std::string&) { shownAtMessage = onScreen(); };
+  form("RunA").failAtOutput = 3;
+  run({"click RunA.Command1"});
+  EXPECT_EQ(takeMessages(), (std::vector<core::Message>{{"Ошибка решения", "Vornel"}}));
+  EXPECT_NEAR(core::parseNumber(shownAtMessage), std::cos(0.6), 1e-10);
+}
+
+TEST_F(RunWindowTest, AfterARunOfAnyWindowItsBoxesReachTheScreenAtOnceAgain) {
+  // Each window's main action, stopped early; its own loop or the shared one.
+  const std::pair<const char*, const char*> starts[] = {{"Form5", "Command1"},
+                                                        {"Form6", "Command1"},
+                                                        {"Form9", "Command9"},
+                                                        {"Form12", "Command1"},
+                                                        {"Form13", "Command1"}};
+  for (const auto& [window, button] : starts) {
+    SCOPED_TRACE(window);
+    run({std::string("open ") + window, "stop-after 3",
+         std::string("click ") + window + "." + button});
+    takeMessages();
+    EXPECT_FALSE(app.deferringDisplay());
+    run({"set RunA.Text1 7"});
+    form("RunA").Text1.setNumber(8);
+    EXPECT_EQ(onScreen(), "8");
+  }
 }
 
 }  // namespace

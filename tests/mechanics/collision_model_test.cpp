@@ -218,6 +218,59 @@ TEST_F(CollisionModelTest, HeadOnImpactLastsHalfAPeriodAndEndsElastic) {
   }
 }
 
+// The step of a run is the classic Runge-Kutta step in its documented order, bit for bit: a
+// second model integrated here by that order from the same start agrees to the last bit, in
+// and out of contact, under the mechanics with the most arithmetic.
+TEST_F(CollisionModelTest, StepIsTheDocumentedRungeKuttaOrderBitForBit) {
+  core::Program Q;
+  CollisionModel R{Q};
+  for (auto* model : {&M, &R}) {
+    model->options = {Mechanics::Relativistic, RelativisticMasses::LongitudinalAndTransverse,
+                      MassLoss::TwoCaps};
+  }
+  place(kBall1, kBall2);
+  Q = P;
+  R.m10 = M.m10, R.m20 = M.m20, R.D1 = M.D1, R.D2 = M.D2, R.C1 = M.C1, R.C2 = M.C2;
+  R.setContactStiffness();
+  R.start();
+
+  const double dt = 5e-6;
+  P.dt = Q.dt = dt;
+  for (int step = 0; step < 60000; ++step) {  // 0.3 s: through the whole impact
+    M.step();
+    double Z0[13], K1[13], K2[13], K3[13], K4[13];
+    for (int i = 1; i <= 12; ++i) Z0[i] = Q.Z(i);
+    R.Diffur11();
+    for (int i = 1; i <= 12; ++i) {
+      K1[i] = dt * Q.DZ(i);
+      Q.Z(i) = K1[i] / 2 + Z0[i];
+    }
+    R.Diffur11();
+    for (int i = 1; i <= 12; ++i) {
+      K2[i] = dt * Q.DZ(i);
+      Q.Z(i) = K2[i] / 2 + Z0[i];
+    }
+    R.Diffur11();
+    for (int i = 1; i <= 12; ++i) {
+      K3[i] = dt * Q.DZ(i);
+      Q.Z(i) = Z0[i] + K3[i];
+    }
+    R.Diffur11();
+    for (int i = 1; i <= 12; ++i) K4[i] = dt * Q.DZ(i);
+    for (int i = 1; i <= 12; ++i) Q.Z(i) = (K2[i] * 2 + K1[i] + K3[i] * 2 + K4[i]) / 6 + Z0[i];
+    P.T = P.T + dt;
+    Q.T = Q.T + dt;
+    for (int i = 1; i <= 12; ++i)
+      ASSERT_EQ(P.Z(i), Q.Z(i)) << "step " << step << ", Z(" << i << ")";
+  }
+  core::checkFp();
+  EXPECT_EQ(M.contact, 1);
+  EXPECT_LT(M.overlap(), 0);  // apart again
+  EXPECT_EQ(M.FX12, R.FX12);
+  EXPECT_EQ(M.m1Long, R.m1Long);
+  EXPECT_EQ(M.Tc, R.Tc);
+}
+
 TEST_F(CollisionModelTest, RelativityWithRestMassesMovesAsClassicalMechanics) {
   place(kBall1, kBall2);
   runUntil(0.3);

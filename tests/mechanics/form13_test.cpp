@@ -1,7 +1,12 @@
+#include <QImage>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/forms.h"
 #include "mechanics/form13.h"
 #include "support/window_test.h"
 
@@ -432,8 +437,9 @@ TEST_F(Form13Test, ForceVectorIsTheContactForceOverTheForceScale) {
   ASSERT_FALSE(forces1.empty());
   const ui::DrawOp& last = forces1.back();
   EXPECT_NEAR(std::hypot(last.x2 - last.x1, last.y2 - last.y1), F / 10, 1e-9);
-  // The frames stored one centre each: the thirteenth frame redraws thirteen points per ball.
-  EXPECT_EQ(only(ops, Kind::Point, kBlue).size(), 13u * 14u / 2u);
+  // Each frame stored one centre per ball and drew it; the points drawn before are kept in the
+  // picture wherever the erasing bit into them (compared pixel by pixel below).
+  EXPECT_EQ(only(ops, Kind::Point, kBlue).size(), 13u);
 }
 
 TEST_F(Form13Test, WithoutAnimationOnlyTheBoxesAndPlotsUpdate) {
@@ -520,6 +526,92 @@ TEST_F(Form13Test, FullTrajectoryStoreEndsOnlyAnimatedRuns) {
   run({"check Form13.Check1 on", "stop-after 9500", "click Form13.Command1"});
   EXPECT_TRUE(takeMessages().empty());
   EXPECT_NEAR(T(), 9500 * 5e-6, 1e-12);
+}
+
+// --- The picture of a run ------------------------------------------------------------------------
+
+// What a script draws, in a program of its own. `at` acts at the given yields of its runs
+// (counted over all of them), as a user would during a run. With `whole`, the trajectories are
+// drawn again point by point at every frame, as the drawing area alone would draw them.
+struct Scenario {
+  const char* name;
+  std::vector<std::string> script;
+  std::map<int, std::function<void(ui::App&, ui::Driver&)>> at;
+};
+
+QImage drawn(const Scenario& s, bool whole) {
+  core::Program P;
+  ui::RecordingDialogs dialogs;
+  ui::App app{P, dialogs};
+  std::ostringstream out;
+  ui::Driver driver{app, dialogs, out};
+  app.showWindows = false;
+  app.picture().redrawTrailsWhole = whole;
+  app::registerForms(app);
+  app.open("Form1");
+  int yields = 0;
+  app.onYield = [&] {
+    const auto it = s.at.find(++yields);
+    if (it != s.at.end()) it->second(app, driver);
+  };
+  for (const std::string& line : s.script) driver.run(line);
+  EXPECT_TRUE(dialogs.messages().empty());
+  return app.picture().image().copy();
+}
+
+std::function<void(ui::App&, ui::Driver&)> script(std::vector<std::string> lines) {
+  return [lines](ui::App&, ui::Driver& d) {
+    for (const std::string& l : lines) d.run(l);
+  };
+}
+
+TEST(Form13Picture, IsThePictureOfRedrawingTheWholeTrajectoryEveryFrame) {
+  const std::vector<std::string> open = {"open Form13", "set Form13.Text55 100"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> all = open;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  const Scenario scenarios[] = {
+      {"every plot, through the impact, then single frames and a continued run",
+       with({"check Form13.Check4 on", "check Form13.Check5 on", "check Form13.Check8 on",
+             "check Form13.Check9 on", "check Form13.Check10 on", "check Form13.Check11 on",
+             "stop-after 300", "click Form13.Command1", "click Form13.Command10",
+             "click Form13.Command10", "stop-after 50", "click Form13.Command3"}),
+       {}},
+      {"cleared, another window's grid and a text over the run, then its own grid again",
+       with({"stop-after 260", "click Form13.Command1"}),
+       {{40, script({"click Form13.Command5"})},
+        {90, script({"open Form8"})},
+        {120, [](ui::App& a, ui::Driver&) { a.picture().text(0, 0, "Проба текста поверх"); }},
+        {150, script({"close Form8"})},
+        {180, script({"click Form13.Command5"})}}},
+      {"a wide pen for a while, the animation off and on again",
+       with({"stop-after 200", "click Form13.Command1"}),
+       {{30, [](ui::App& a, ui::Driver&) { a.picture().setDrawWidth(3); }},
+        {60, [](ui::App& a, ui::Driver&) { a.picture().setDrawWidth(1); }},
+        {80, script({"check Form13.Check1 on"})},
+        {120, script({"check Form13.Check1 off"})}}},
+      {"a second start over the first run's picture",
+       with({"stop-after 150", "click Form13.Command1", "set Form13.Text9 -1,2",
+             "set Form13.Text18 8", "stop-after 200", "click Form13.Command1"}),
+       {}},
+  };
+  for (const Scenario& s : scenarios) {
+    SCOPED_TRACE(s.name);
+    const QImage reference = drawn(s, true);
+    const QImage image = drawn(s, false);
+    ASSERT_EQ(image.size(), reference.size());
+    int differing = 0, trajectory = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        differing += image.pixel(x, y) != reference.pixel(x, y);
+        trajectory += reference.pixel(x, y) == qRgb(250, 0, 0);
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(trajectory, 100);  // the runs drew something to compare
+  }
 }
 
 }  // namespace
