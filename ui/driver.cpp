@@ -181,6 +181,14 @@ void Driver::carryOut(const std::string& rawLine) {
     }
     if (n < 1) throw ScriptError("stop-after takes a whole number from 1 on");
     app_.stopAfter(n);
+  } else if (cmd == "record") {
+    // From the next run on, a CSV row for every output cycle of the running window.
+    if (args.empty()) throw ScriptError("record needs a file name, or off");
+    if (args == "off") {
+      app_.stopRecording();
+    } else if (!app_.startRecording(args)) {
+      throw ScriptError("cannot write " + args);
+    }
   } else if (cmd == "print") {
     expectNoRest();
     // Everything is looked up before a word is written: a bad target leaves no half line.

@@ -497,6 +497,21 @@ void Form::makeMenu() {
     addMenuItem(*file, "Загрузить исходные данные…", QKeySequence::Open,
                 [this] { loadSetupFrom(); });
   }
+  const bool hasResults = std::any_of(made_.begin(), made_.end(), [](const Control* c) {
+    return dynamic_cast<const ResultBox*>(c) != nullptr;
+  });
+  if (hasResults) {
+    file->addSeparator();
+    addMenuItem(*file, "Записывать результаты в файл CSV…", QKeySequence(),
+                [this] { recordResultsAs(); });
+    QAction* stop = addMenuItem(*file, "Остановить запись результатов", QKeySequence(),
+                                [this] { stopRecordingResults(); });
+    // Only the window being recorded can end its recording.
+    QObject::connect(file, &QMenu::aboutToShow, stop, [this, stop] {
+      const ResultRecorder* r = app.recording();
+      stop->setEnabled(r != nullptr && r->formName() == name_);
+    });
+  }
   addFileMenuItems(*file);
   if (file->isEmpty()) {
     delete bar;
@@ -516,6 +531,21 @@ void Form::saveSetupAs() {
   } catch (const SetupError& e) {
     app.dialogs.message(e.what(), "Vornel1");
   }
+}
+
+void Form::recordResultsAs() {
+  const std::string path = app.dialogs.chooseFile(
+      {FileRequest::Use::Save, "Записывать результаты окна " + name_ + " в файл",
+       "Таблица CSV (*.csv);;Все файлы (*)", name_ + ".csv", "csv"});
+  if (path.empty()) return;
+  if (!app.startRecording(path, name_)) {
+    app.dialogs.message("Не удалось записать файл " + path, "Vornel1");
+  }
+}
+
+void Form::stopRecordingResults() {
+  const ResultRecorder* r = app.recording();
+  if (r != nullptr && r->formName() == name_) app.stopRecording();
 }
 
 void Form::loadSetupFrom() {

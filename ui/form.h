@@ -306,6 +306,10 @@ class Form : public QWidget, public Container {
   // the set-up to it, or load one from it; a failure is said in a message box.
   void saveSetupAs();
   void loadSetupFrom();
+  // The "Файл" menu's items for the window's results: ask for a CSV file and record the
+  // window's output cycles to it from now on; end that recording.
+  void recordResultsAs();
+  void stopRecordingResults();
 
  protected:
   // The window's own items of its "Файл" menu, after the common ones.
