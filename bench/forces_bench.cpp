@@ -1,14 +1,18 @@
-// One evaluation of the right-hand sides of the potentials-and-forces window (Diffur11) under
-// several laws, beside a plain function that does the same arithmetic for law 7 on local
-// values (no program-wide state, no checked arrays, no options): the ratio of the two is what
-// the model's structure costs.
+// The potentials-and-forces window's model: one evaluation of its right-hand sides (Diffur11)
+// under several laws, and runs of NC0 = 10000 steps per output cycle on the shared run loop as
+// the window makes them (no window: the output cycle computes the observed values only).
+// Beside them the same arithmetic for law 7 written plainly on local values (no program-wide
+// state, no checked arrays, no options): the ratios are what the model's structure costs.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
+#include "core/run.h"
 #include "forces/laws.h"
+#include "forces/loop.h"
 #include "forces/motion.h"
+#include "forces/observation.h"
 
 namespace {
 
@@ -98,10 +102,18 @@ void plainLaw7(Plain& s) {
   const double v2 = std::sqrt(vx2 * vx2 + vy2 * vy2);
   const double m1 = s.m01, m2 = s.m02, K = s.K, Vs2 = s.Vs2;
 
-  s.q12 = angleRad(s.Pi, x2 - x1, y2 - y1);
+  // One arctangent for the line both ways, as the model takes it.
+  const double lx = x2 - x1, ly = y2 - y1;
+  if (lx == 0) {
+    s.q12 = angleRad(s.Pi, lx, ly);
+    s.q21 = angleRad(s.Pi, -lx, -ly);
+  } else {
+    const double a = std::atan(ly / lx);
+    s.q12 = lx < 0 ? a + s.Pi : (ly < 0 ? a + 2 * s.Pi : a);
+    s.q21 = -lx < 0 ? a + s.Pi : (-ly < 0 ? a + 2 * s.Pi : a);
+  }
   const double r = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
   s.r12 = r;
-  s.q21 = angleRad(s.Pi, x1 - x2, y1 - y2);
   s.t2 = r / s.Vs;
   s.t1 = s.t2;
   s.q1 = angleRad(s.Pi, vx1, vy1) - s.q12;
@@ -148,21 +160,28 @@ void plainLaw7(Plain& s) {
   s.dz[12] = 0;
 }
 
+// The model's state and constants as local values.
+Plain plainState(const core::Program& P) {
+  Plain s{};
+  for (int i = 1; i <= 12; ++i) s.z[i] = P.Z(i);
+  const core::ForcesState& S = P.forces;
+  s.m01 = S.m01;
+  s.m02 = S.m02;
+  s.K = S.K;
+  s.Vs = P.Vs;
+  s.Vs2 = P.Vs2;
+  s.Pi = P.Pi;
+  s.ax1 = S.AX(1);
+  s.ay1 = S.AY(1);
+  s.ax2 = S.AX(2);
+  s.ay2 = S.AY(2);
+  return s;
+}
+
 void plainLaw7Evaluation(benchmark::State& state) {
   core::Program P;
   setUp(P, forces::kPostNewton2);
-  Plain s{};
-  for (int i = 1; i <= 12; ++i) s.z[i] = P.Z(i);
-  s.m01 = 20;
-  s.m02 = 1;
-  s.K = 100;
-  s.Vs = 20;
-  s.Vs2 = 400;
-  s.Pi = P.Pi;
-  s.ax1 = P.forces.AX(1);
-  s.ay1 = P.forces.AY(1);
-  s.ax2 = P.forces.AX(2);
-  s.ay2 = P.forces.AY(2);
+  Plain s = plainState(P);
   for (auto _ : state) {
     benchmark::DoNotOptimize(s);
     plainLaw7(s);
@@ -173,5 +192,104 @@ void plainLaw7Evaluation(benchmark::State& state) {
 }
 
 BENCHMARK(plainLaw7Evaluation);
+
+// --- Runs ---------------------------------------------------------------------------------------
+
+class Headless : public core::Experiment {
+ public:
+  Headless(core::Program& P, forces::Loop& loop) : P(P), loop_(loop) {}
+  int stateSize() const override { return forces::kStateSize; }
+  void Diffur11() override { loop_.Diffur11(); }
+  void step(core::Program&, int) override { loop_.step(); }
+  AfterStep afterStep() override { return AfterStep::Continue; }
+  void outputCycle() override { forces::observe(P, {}); }
+  bool windowGone() const override { return false; }
+  core::Message failureMessage() const override { return {}; }
+  std::optional<core::Message> noWindowMessage() const override { return std::nullopt; }
+
+ private:
+  core::Program& P;
+  forces::Loop& loop_;
+};
+
+class Host : public core::RunHost {
+ public:
+  bool yield() override { return true; }
+  void message(const core::Message& m) override { failed = m.text; }
+  std::string failed;
+};
+
+constexpr int kStepsPerOutput = 10000;
+
+void run(benchmark::State& state, int law) {
+  core::Program P;
+  setUp(P, law);
+  forces::MotionFlags motion;
+  motion.newton = law == forces::kNewton;
+  forces::LoopFlags flags;
+  forces::Loop loop(P, motion, flags);
+  // The bodies of the state as the start puts them there.
+  P.X(1) = P.Z(1);
+  P.Y(1) = P.Z(2);
+  P.X(2) = P.Z(4);
+  P.Y(2) = P.Z(5);
+  P.VX(1) = P.Z(7);
+  P.VX(2) = P.Z(10);
+  P.forces.dt0 = 1e-4;
+  loop.start();
+  P.NC0 = kStepsPerOutput;
+  Headless experiment(P, loop);
+  Host host;
+  for (auto _ : state) {
+    P.StopFlag = 1;  // one output cycle, as "сделать NC0 шагов=" runs it
+    core::runLoop(P, host, experiment);
+  }
+  if (!host.failed.empty()) state.SkipWithError(host.failed.c_str());
+  state.SetItemsProcessed(state.iterations() * kStepsPerOutput);
+}
+
+BENCHMARK_CAPTURE(run, law1_newton, forces::kNewton)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run, law7_post_newtonian, forces::kPostNewton2)->Unit(benchmark::kMillisecond);
+
+// The classic Runge-Kutta step over local arrays with the plain law-7 evaluation.
+void plainLaw7Run(benchmark::State& state) {
+  core::Program P;
+  setUp(P, forces::kPostNewton2);
+  Plain s = plainState(P);
+  const double dt = 1e-4;
+  double z0[13], k1[13], k2[13], k3[13], k4[13];
+  for (auto _ : state) {
+    for (int n = 0; n < kStepsPerOutput; ++n) {
+      for (int i = 1; i <= 12; ++i) z0[i] = s.z[i];
+      plainLaw7(s);
+      for (int i = 1; i <= 12; ++i) {
+        k1[i] = dt * s.dz[i];
+        s.z[i] = k1[i] / 2 + z0[i];
+      }
+      plainLaw7(s);
+      for (int i = 1; i <= 12; ++i) {
+        k2[i] = dt * s.dz[i];
+        s.z[i] = k2[i] / 2 + z0[i];
+      }
+      plainLaw7(s);
+      for (int i = 1; i <= 12; ++i) {
+        k3[i] = dt * s.dz[i];
+        s.z[i] = z0[i] + k3[i];
+      }
+      plainLaw7(s);
+      for (int i = 1; i <= 12; ++i) k4[i] = dt * s.dz[i];
+      for (int i = 1; i <= 12; ++i) s.z[i] = (k2[i] * 2 + k1[i] + k3[i] * 2 + k4[i]) / 6 + z0[i];
+      // The accelerations of the step for the next one, as the model records them.
+      s.ax1 = (k2[7] * 2 + k1[7] + k3[7] * 2 + k4[7]) / 6 / dt;
+      s.ay1 = (k2[8] * 2 + k1[8] + k3[8] * 2 + k4[8]) / 6 / dt;
+      s.ax2 = (k2[10] * 2 + k1[10] + k3[10] * 2 + k4[10]) / 6 / dt;
+      s.ay2 = (k2[11] * 2 + k1[11] + k3[11] * 2 + k4[11]) / 6 / dt;
+    }
+    benchmark::DoNotOptimize(s);
+  }
+  state.SetItemsProcessed(state.iterations() * kStepsPerOutput);
+}
+
+BENCHMARK(plainLaw7Run)->Unit(benchmark::kMillisecond);
 
 }  // namespace

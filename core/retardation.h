@@ -23,6 +23,21 @@ inline double AngleRad(const Program& P, double x, double y) {
   return a;
 }
 
+// AngleRad of (x, y) and of (-x, -y), the two directions of one line, with one arctangent:
+// the two quotients are the same number, so the results are those of two calls.
+inline void AngleRadBothWays(const Program& P, double x, double y, double& forward, double& back) {
+  if (x == 0) {
+    forward = AngleRad(P, x, y);
+    back = AngleRad(P, -x, -y);
+    return;
+  }
+  const double q = y / x;
+  if (!std::isfinite(q)) angleOverflow();
+  const double a = std::atan(q);
+  forward = x < 0 ? a + P.Pi : (y < 0 ? a + 2 * P.Pi : a);
+  back = -x < 0 ? a + P.Pi : (-y < 0 ? a + 2 * P.Pi : a);
+}
+
 // Travel times of a signal spreading at P.Vs between point a (xa, ya) and point b (xb, yb)
 // when one of them moves with (vx, vy). All four leave xa - xb and ya - yb in P.DX, P.DY.
 // A moving speed equal to Vs, or two points no signal can join, is a Failure.

@@ -83,6 +83,15 @@ static_assert(decltype(Program::Z)::holds(1, kMaxStateSize) &&
 
 [[noreturn]] void stateSizeFailure(int n);
 
+// Evaluates stage k (1 .. 4) of a Runge-Kutta step. A model whose evaluations depend on the
+// stage besides Z and Tstage (a body moved outside the state vector, a record kept per stage)
+// has beforeStage(k), told before each evaluation.
+template <class Rhs>
+void evaluateStage(Rhs& rhs, int k) {
+  if constexpr (requires { rhs.beforeStage(k); }) rhs.beforeStage(k);
+  rhs.Diffur11();
+}
+
 // One classic Runge-Kutta step of Z(1..n) with rhs.Diffur11() (an Experiment, or a model whose
 // Diffur11 the compiler can then see), in the arithmetic order the results depend on bit for
 // bit. A failed evaluation ends the step at once, as it would end it anywhere else.
@@ -95,7 +104,7 @@ void rk4Step(Program& P, int n, Rhs& rhs) {
   P.Tstage = P.T;
   for (int i = 1; i <= n; ++i) P.Z0.unchecked(i) = P.Z.unchecked(i);
 
-  rhs.Diffur11();
+  evaluateStage(rhs, 1);
   checkFp("Diffur11");
   for (int i = 1; i <= n; ++i) {
     P.K1.unchecked(i) = dt * P.DZ.unchecked(i);
@@ -103,14 +112,14 @@ void rk4Step(Program& P, int n, Rhs& rhs) {
   }
 
   P.Tstage = dt / 2 + P.T;
-  rhs.Diffur11();
+  evaluateStage(rhs, 2);
   checkFp("Diffur11");
   for (int i = 1; i <= n; ++i) {
     P.K2.unchecked(i) = dt * P.DZ.unchecked(i);
     P.Z.unchecked(i) = P.K2.unchecked(i) / 2 + P.Z0.unchecked(i);
   }
 
-  rhs.Diffur11();
+  evaluateStage(rhs, 3);
   checkFp("Diffur11");
   for (int i = 1; i <= n; ++i) {
     P.K3.unchecked(i) = dt * P.DZ.unchecked(i);
@@ -118,7 +127,7 @@ void rk4Step(Program& P, int n, Rhs& rhs) {
   }
 
   P.Tstage = P.T + dt;
-  rhs.Diffur11();
+  evaluateStage(rhs, 4);
   checkFp("Diffur11");
   for (int i = 1; i <= n; ++i) P.K4.unchecked(i) = dt * P.DZ.unchecked(i);
 

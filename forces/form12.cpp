@@ -1,11 +1,14 @@
 #include "forces/form12.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 
 #include "app/form1.h"
 #include "app/grids.h"
+#include "forces/analysis.h"
+#include "forces/drawing.h"
 #include "forces/laws.h"
 #include "forces/scenario.h"
 #include "ui/attempt.h"
@@ -15,37 +18,96 @@ namespace forces {
 namespace {
 
 const core::Message kBadInput{"Введите правильно данные", "Vornel"};
+const core::Message kSolveFailed{"Ошибка решения", "Vornel"};
 
 }  // namespace
+
+// The potentials window as the shared run loop sees it.
+class Form12::Run : public core::Experiment {
+ public:
+  explicit Run(Form12& form) : f_(form) {}
+
+  int stateSize() const override { return kStateSize; }
+  void Diffur11() override { f_.loop_.Diffur11(); }
+  void step(core::Program&, int) override { f_.loop_.step(); }
+
+  AfterStep afterStep() override {
+    core::Program& P = f_.P;
+    if (P.forces.TestKind == 0 && !f_.analysis_.rgMarks) return AfterStep::Continue;
+    // The work of the step belongs to the time after it, which the loop sets next by the same
+    // sum.
+    const double T = P.T + P.dt;
+    const StepMarks marks = perStepWork(P, f_.analysis_, T);
+    if (!marks.referenceLine.empty()) drawReference(f_.app.picture(), marks.referenceLine);
+    if (marks.rgMarks > 0) drawRgMarks(f_.app.picture(), P, marks.rgMarks, T);
+    return AfterStep::Continue;
+  }
+
+  void outputCycle() override { f_.outputCycle(); }
+
+  // After the output cycle: NC0 = 0 ends the run; with "+ остановить после NC0 шагов" so does
+  // a model time of NC0 steps of the current size.
+  bool finished() override {
+    const core::Program& P = f_.P;
+    if (P.NC0 == 0) return true;
+    return f_.Check9.checked() && P.T >= P.NC0 * P.dt;
+  }
+
+  bool windowGone() const override { return f_.isClosed(); }
+  core::Message failureMessage() const override { return kSolveFailed; }
+  std::optional<core::Message> noWindowMessage() const override { return kSolveFailed; }
+
+ private:
+  Form12& f_;
+};
+
+Form12::~Form12() = default;
+
+void Form12::makeRun() {
+  run_ = std::make_unique<Run>(*this);
+}
+
+void Form12::runExperiment() {
+  readOptions();
+  core::runLoop(P, app, *run_);
+}
 
 Form12::Form12(ui::App& app)
     : ui::Form(app, "Form12", "Vornel1       Потенциалы и силы         form12  ") {
   setDefaultButton(Command1);
-  arrange();
+  layOut();
+  makeRun();
 
-  // The equations read these options at every evaluation: the flags follow the controls
-  // however they change (a click, the keyboard, a script, the program itself).
+  // The step reads these options at every evaluation: the flags follow the controls however
+  // they change (a click, the keyboard, a script, the program itself), so the step itself
+  // asks the toolkit nothing.
   for (ui::Pressable* c : std::initializer_list<ui::Pressable*>{
-           &Check7, &Check37, &Check8, &Option1, &Option2, &Option17, &Option18}) {
+           &Check7,   &Check37, &Check8,   &Option1,  &Option2,  &Option3,  &Option17,
+           &Option18, &Check27, &Check1,   &Check22,  &Check17,  &Option26, &Option27,
+           &Check10,  &Option8, &Option13, &Option15, &Option20, &Check6}) {
     QObject::connect(qobject_cast<QAbstractButton*>(c->widget()), &QAbstractButton::toggled, this,
-                     [this] { readMotionFlags(); });
+                     [this] { readOptions(); });
   }
-  readMotionFlags();
+  readOptions();
 
-  Command7.onClick(
-      [this] { ui::attempt(this->app.dialogs, kBadInput, [this] { setInitialData(); }); });
+  Command7.onClick([this] {
+    converted_ = false;
+    ui::attempt(this->app.dialogs, kBadInput, [this] { setInitialData(); });
+  });
+  Command1.onClick([this] { startExperiment(); });
   Command2.onClick([this] { P.StopFlag = 1; });
+  Command3.onClick([this] { continueExperiment(); });
+  Command4.onClick([this] { makeNC0Steps(); });
   Command5.onClick([this] { app::clearAndDrawGrid(this->app.picture(), app::Grid::Mechanics); });
   Command16.onClick([this] { closeForm(); });
 }
 
-Form12::~Form12() = default;
-
-void Form12::arrange() {
+void Form12::layOut() {
   // Tight groups: the window has to fit beside the drawing area on a small screen.
   for (ui::Container* c : std::initializer_list<ui::Container*>{
-           this, &bodies_, &results_, &buttons_, &more_, &model_, &setup_, &frame_, &drawing_,
-           &extras_, &Frame1, &Frame2, &Frame3, &Frame4, &Frame5, &Frame6, &Frame8}) {
+           this,    &bodies_, &masses_,  &results_, &buttons_, &more_,   &model_, &setup_,
+           &frame_, &linear_, &drawing_, &points_,  &plots_,   &extras_, &tests_, &field_,
+           &Frame1, &Frame2,  &Frame3,   &Frame4,   &Frame5,   &Frame6,  &Frame8}) {
     if (QLayout* l = c->area()->layout()) {
       l->setContentsMargins(2, 2, 2, 2);
       l->setSpacing(3);
@@ -65,16 +127,23 @@ void Form12::arrange() {
         &Text17, &Text11, &Text18, &Text32, &Text33, &Text29, &Text30, &Text34, &Text35}) {
     b->widget()->setMinimumWidth(120);
   }
+  for (ui::TextBox* b : {&Text49, &Text80, &Text76, &Text81}) b->widget()->setMaximumWidth(60);
   for (ui::TextBox* b : {&Text20, &Text10}) b->widget()->setMaximumWidth(40);
   for (ui::Label* l : {&Label16, &Label17, &Label22, &Label23, &Label29, &Label27}) {
     static_cast<QLabel*>(l->widget())->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
-  more_.fitWidth();
+  // Rows of their own keep their controls together at the left.
+  for (ui::Container* c : std::initializer_list<ui::Container*>{&masses_, &points_, &plots_,
+                                                                &linear_, &tests_, &field_}) {
+    auto* grid = static_cast<QGridLayout*>(c->area()->layout());
+    grid->setColumnStretch(grid->columnCount(), 1);
+  }
   // The rest of a 768-pixel screen, under the title bar and above the task bar.
-  more_.scrollArea()->setMinimumHeight(230);
+  more_.fit(230);
 }
 
 void Form12::load() {
+  converted_ = false;
   P.setSharedConstants();
   P.forces.Xstart.fill(0);
   P.forces.Ystart.fill(0);
@@ -82,13 +151,24 @@ void Form12::load() {
   ui::attempt(app.dialogs, kBadInput, [this] { setInitialData(); });
 }
 
-void Form12::readMotionFlags() {
+void Form12::readOptions() {
   motion_.massFromSpeed = Check7.checked();
   motion_.charges = Check37.checked();
   motion_.body3 = Check8.checked();
   motion_.newton = Option1.checked();
   motion_.newtonDX2 = Option2.checked();
   motion_.sphere = Option18.checked();
+  loopFlags_.timeDilation = Check27.checked();
+  loopFlags_.newtonDX2 = Option2.checked();
+  loopFlags_.lienard = Option3.checked();
+  loopFlags_.withA = Check1.checked();
+  loopFlags_.meanA = Check22.checked();
+  loopFlags_.retardedA = Check17.checked();
+  analysis_.aboutCentreOfMass = Option26.checked();
+  analysis_.newReference = Check10.checked();
+  analysis_.pulsar = Option8.checked();
+  analysis_.mercury = Option13.checked();
+  analysis_.rgMarks = Check6.checked();
 }
 
 void Form12::readLaw() {
@@ -102,6 +182,18 @@ void Form12::readLaw() {
   // The number beside "ОТО №" counts only when that option is on.
   if (o.oto) o.otoNumber = Text20.count();
   P.forces.Law = selectLaw(o);
+}
+
+// The positions and velocities of bodies 1 and 2 as typed.
+void Form12::readBodies() {
+  P.X(1) = Text1.value();
+  P.Y(1) = Text5.value();
+  P.VX(1) = Text3.value();
+  P.VY(1) = Text54.value();
+  P.X(2) = Text2.value();
+  P.Y(2) = Text6.value();
+  P.VX(2) = Text4.value();
+  P.VY(2) = Text55.value();
 }
 
 // "Задать исходные данные": the default scenario (or the circular set-up), read back into the
@@ -140,14 +232,7 @@ void Form12::setInitialData() {
     Text81.setText(d.K);
   }
 
-  P.X(1) = Text1.value();
-  P.Y(1) = Text5.value();
-  P.VX(1) = Text3.value();
-  P.VY(1) = Text54.value();
-  P.X(2) = Text2.value();
-  P.Y(2) = Text6.value();
-  P.VX(2) = Text4.value();
-  P.VY(2) = Text55.value();
+  readBodies();
   S.m01 = Text49.value();
   S.m1 = S.m01;
   S.m02 = Text80.value();
@@ -183,14 +268,17 @@ void Form12::setInitialData() {
 
   measureBodies(P);
 
-  if (Check26.checked()) {
-    // The scale of lengths follows the radius of the orbit; without the circular set-up that
-    // radius is the one typed for it, not whatever an earlier set-up left.
-    if (!Check12.checked()) S.R2 = Text27.value();
-    core::checkFp("conversion");
-    ui::Canvas& pic = app.picture();
-    for (const PrintedLine& line : convertToReal(P)) pic.text(line.x, line.y, line.text);
-  }
+  // The scale of lengths follows the radius of the orbit; without the circular set-up that
+  // radius is the one typed for it, not whatever an earlier set-up left.
+  if (Check26.checked()) convertModel(!Check12.checked());
+}
+
+void Form12::convertModel(bool radiusFromBox) {
+  if (radiusFromBox) P.forces.R2 = Text27.value();
+  core::checkFp("conversion");
+  ui::Canvas& pic = app.picture();
+  for (const PrintedLine& line : convertToReal(P)) pic.text(line.x, line.y, line.text);
+  converted_ = true;
 }
 
 }  // namespace forces

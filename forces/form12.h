@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "doppler/panel.h"
+#include "forces/analysis.h"
+#include "forces/drawing.h"
+#include "forces/loop.h"
 #include "forces/motion.h"
+#include "forces/observation.h"
 #include "ui/app.h"
 #include "ui/form.h"
 #include "ui/scroll_panel.h"
@@ -27,46 +31,53 @@ class Form12 : public ui::Form {
   // the running means, the drawing and the plots, the set-up of the initial data, the moving
   // frame, the reference tests and the field picture.
   Panel bodies_{*this, ui::Cell{0, 0}};
+  Panel masses_{bodies_, ui::Cell{2, 0, 1, 8}};
   Panel results_{*this, ui::Cell{2, 0}};
   Panel buttons_{*this, ui::Cell{3, 0}};
   ui::ScrollPanel more_{*this, ui::Cell{4, 0}};
   Panel model_{more_, ui::Cell{0, 0}};
   Panel drawing_{more_, ui::Cell{1, 0}};
+  Panel points_{drawing_, ui::Cell{2, 0, 1, 4}};
+  Panel plots_{drawing_, ui::Cell{3, 0, 1, 4}};
   Panel setup_{more_, ui::Cell{2, 0}};
   Panel frame_{more_, ui::Cell{3, 0}};
+  Panel linear_{frame_, ui::Cell{2, 2}};
   Panel extras_{more_, ui::Cell{4, 0}};
+  Panel tests_{extras_, ui::Cell{0, 0}};
+  Panel field_{extras_, ui::Cell{3, 0}};
 
  public:
   // --- The bodies ------------------------------------------------------------------------------
-  ui::TextBox Text1{bodies_, "Text1", "100", ui::Cell{0, 0}, "X1", "X1: координата x тела 1, м"};
-  ui::TextBox Text5{bodies_, "Text5", "100", ui::Cell{0, 2}, "Y1", "Y1: координата y тела 1, м"};
-  ui::TextBox Text3{bodies_, "Text3", "6", ui::Cell{0, 4}, "VX1", "VX1: скорость тела 1 по x, м/с"};
+  ui::TextBox Text1{bodies_, "Text1", "100", ui::Cell{0, 0}, "X1", "X1 — координата x тела 1, м"};
+  ui::TextBox Text5{bodies_, "Text5", "100", ui::Cell{0, 2}, "Y1", "Y1 — координата y тела 1, м"};
+  ui::TextBox Text3{bodies_,        "Text3", "6",
+                    ui::Cell{0, 4}, "VX1",   "VX1 — скорость тела 1 по оси x, м/с"};
   ui::TextBox Text54{bodies_,        "Text54", "0",
-                     ui::Cell{0, 6}, "VY1",    "VY1: скорость тела 1 по y, м/с"};
-  ui::TextBox Text2{bodies_, "Text2", "0", ui::Cell{1, 0}, "X2", "X2: координата x тела 2, м"};
-  ui::TextBox Text6{bodies_, "Text6", "50", ui::Cell{1, 2}, "Y2", "Y2: координата y тела 2, м"};
+                     ui::Cell{0, 6}, "VY1",    "VY1 — скорость тела 1 по оси y, м/с"};
+  ui::TextBox Text2{bodies_, "Text2", "0", ui::Cell{1, 0}, "X2", "X2 — координата x тела 2, м"};
+  ui::TextBox Text6{bodies_, "Text6", "50", ui::Cell{1, 2}, "Y2", "Y2 — координата y тела 2, м"};
   ui::TextBox Text4{bodies_,        "Text4", "12",
-                    ui::Cell{1, 4}, "VX2",   "VX2: скорость тела 2 по x, м/с"};
+                    ui::Cell{1, 4}, "VX2",   "VX2 — скорость тела 2 по оси x, м/с"};
   ui::TextBox Text55{bodies_,        "Text55", "0",
-                     ui::Cell{1, 6}, "VY2",    "VY2: скорость тела 2 по y, м/с"};
-  ui::TextBox Text49{bodies_,        "Text49", "1",
-                     ui::Cell{2, 0}, "m1",     "m1: масса (или заряд) тела 1, кг"};
-  ui::TextBox Text80{bodies_,        "Text80", "1",
-                     ui::Cell{2, 2}, "m2",     "m2: масса (или заряд) тела 2, кг"};
-  ui::CheckBox Check8{bodies_, "Check8", "+ m3", ui::Cell{2, 4}};
-  ui::TextBox Text76{bodies_, "Text76", "20", ui::Cell{2, 5}, {}, "m3: масса тела 3, кг"};
-  ui::TextBox Text81{bodies_,
+                     ui::Cell{1, 6}, "VY2",    "VY2 — скорость тела 2 по оси y, м/с"};
+  ui::TextBox Text49{masses_,        "Text49", "1",
+                     ui::Cell{0, 0}, "m1",     "m1 — масса (или заряд) тела 1, кг"};
+  ui::TextBox Text80{masses_,        "Text80", "1",
+                     ui::Cell{0, 2}, "m2",     "m2 — масса (или заряд) тела 2, кг"};
+  ui::CheckBox Check8{masses_, "Check8", "+ m3", ui::Cell{0, 4}};
+  ui::TextBox Text76{masses_, "Text76", "20", ui::Cell{0, 5}, {}, "m3 — масса тела 3, кг"};
+  ui::TextBox Text81{masses_,
                      "Text81",
                      "100",
-                     ui::Cell{2, 6},
+                     ui::Cell{0, 6},
                      "Гравитац. пост. К",
-                     "K: гравитационная постоянная модели, Н·м²/кг²"};
+                     "K — гравитационная постоянная модели, Н*м^2/кг^2"};
   ui::TextBox Text16{bodies_,        "Text16", "0",
-                     ui::Cell{3, 0}, "X3aso",  "X3aso: координата x тела 3 в АСО, м"};
+                     ui::Cell{3, 0}, "X3aso",  "X3aso — координата x тела 3 в АСО, м"};
   ui::TextBox Text40{bodies_,        "Text40", "-300",
-                     ui::Cell{3, 2}, "Y3aso",  "Y3aso: координата y тела 3 в АСО, м"};
+                     ui::Cell{3, 2}, "Y3aso",  "Y3aso — координата y тела 3 в АСО, м"};
   ui::TextBox Text12{bodies_,        "Text12", "0",
-                     ui::Cell{3, 4}, "VX3aso", "VX3aso: скорость тела 3 по x в АСО, м/с"};
+                     ui::Cell{3, 4}, "VX3aso", "VX3aso — скорость тела 3 по оси x в АСО, м/с"};
 
   // --- The law -----------------------------------------------------------------------------------
   ui::Frame Frame1{*this, "Frame1", "расчет сил производить по потенциалам", ui::Cell{1, 0}};
@@ -77,7 +88,8 @@ class Form12 : public ui::Form {
   ui::CheckBox Check1{Frame1, "Check1", "+A", ui::Cell{0, 4}, true};
   ui::OptionButton Option3{Frame1, "Option3", "Лиенар-Вихерт", ui::Cell{1, 0}};
   ui::OptionButton Option4{Frame1, "Option4", "ОТО №", ui::Cell{1, 1}};
-  ui::TextBox Text20{Frame1, "Text20", "2", ui::Cell{1, 2}, {}, "номер варианта ОТО: 1, 2 или 3"};
+  ui::TextBox Text20{Frame1,         "Text20", "2",
+                     ui::Cell{1, 2}, {},       "номер варианта ОТО: 1, 2 или 3 (целое число)"};
   ui::CheckBox Check25{Frame1, "Check25", "+ V1=0", ui::Cell{1, 4}};
 
   // --- Results of the run: body 1, body 2, the pair
@@ -124,8 +136,9 @@ class Form12 : public ui::Form {
   ui::Button Command2{buttons_, "Command2", "Остановить", ui::Cell{0, 3}};
   ui::Button Command3{buttons_, "Command3", "Продолжить", ui::Cell{0, 4}};
   ui::Button Command4{buttons_, "Command4", "сделать NC0 шагов=", ui::Cell{1, 0}};
-  ui::TextBox Text10{buttons_,       "Text10", "100",
-                     ui::Cell{1, 1}, {},       "NC0: число шагов между выводами на экран, шт"};
+  ui::TextBox Text10{buttons_, "Text10",
+                     "100",    ui::Cell{1, 1},
+                     {},       "NC0 — вывод результатов через столько шагов решения (целое число)"};
   ui::Button Command5{buttons_, "Command5", "Очистить рисунок", ui::Cell{1, 2}};
   ui::Button Command16{buttons_, "Command16", "Закрыть форму", ui::Cell{1, 3, 1, 2}};
 
@@ -143,16 +156,18 @@ class Form12 : public ui::Form {
                     "0,001",
                     ui::Cell{2, 0},
                     " шаг решения уравнений, с",
-                    "dt: шаг решения уравнений, с"};
-  ui::TextBox Text15{model_,         "Text15",   "10",
-                     ui::Cell{2, 2}, "итераций", "Niter: число итераций расчета запаздывания, шт"};
+                    "dt — шаг решения уравнений, с"};
+  ui::TextBox Text15{model_,     "Text15",
+                     "10",       ui::Cell{2, 2},
+                     "итераций", "Niter — число итераций расчета запаздывания (целое число)"};
   ui::CheckBox Check22{model_, "Check22", "для DX2 брать средние за N шагов ускорения А и делать",
                        ui::Cell{3, 0, 1, 4}};
   ui::CheckBox Check17{
       model_, "Check17",
       "для Лиенара-Вихерта и запаздывающие ускорения А за N шагов =", ui::Cell{4, 0, 1, 3}};
-  ui::TextBox Text31{model_,         "Text31", "100",
-                     ui::Cell{4, 3}, {},       "N: число шагов для средних ускорений, шт"};
+  ui::TextBox Text31{model_, "Text31",
+                     "100",  ui::Cell{4, 3},
+                     {},     "N — за сколько шагов усреднять ускорения (число шагов)"};
   ui::CheckBox Check4{model_, "Check4", "+ равномерное движение масс по направляющим",
                       ui::Cell{5, 0, 1, 4}};
 
@@ -160,101 +175,129 @@ class Form12 : public ui::Form {
   ui::CheckBox Check12{setup_, "Check12", "круговое движение с R2", ui::Cell{0, 0}};
   ui::TextBox Text27{setup_, "Text27",
                      "50",   ui::Cell{0, 1},
-                     {},     "R2: радиус круговой орбиты тела 2 вокруг центра масс, м"};
+                     {},     "R2 — радиус круговой орбиты тела 2 вокруг центра масс, м"};
   ui::Frame Frame3{setup_, "Frame3", "если круговое движение", ui::Cell{0, 2, 2, 1}};
   ui::OptionButton Option14{Frame3, "Option14", "VX1=VX2=0", ui::Cell{0, 0, 1, 2}, true};
   ui::OptionButton Option19{Frame3, "Option19", "VY1=VY2=0", ui::Cell{0, 2, 1, 2}};
   ui::TextBox Text43{Frame3, "Text43",
                      "1",    ui::Cell{1, 0},
-                     "kV1",  "kV1: множитель круговой скорости тела 1, безразмерный"};
+                     "kV1",  "kV1 — множитель круговой скорости тела 1 (безразмерный)"};
   ui::TextBox Text44{Frame3, "Text44",
                      "1",    ui::Cell{1, 2},
-                     "kV2",  "kV2: множитель круговой скорости тела 2, безразмерный"};
+                     "kV2",  "kV2 — множитель круговой скорости тела 2 (безразмерный)"};
   ui::CheckBox Check26{setup_, "Check26", "+ преобразовать данные к реальным значениям Vs и K",
                        ui::Cell{2, 0, 1, 3}};
 
-  // --- The moving frame
-  // ----------------------------------------------------------------------------
+  // --- The moving frame ------------------------------------------------------------------------
   ui::CheckBox Check3{frame_, "Check3",
                       "+ преобразовать координаты и скорости для наблюдения их из ИСО при VXiso=",
                       ui::Cell{0, 0, 1, 3}};
-  ui::TextBox Text28{frame_, "Text28", "0", ui::Cell{0, 3}, {}, "VXiso: скорость ИСО по x, м/с"};
-  ui::Frame Frame2{frame_, "Frame2", "преобразования", ui::Cell{1, 0, 2, 1}};
+  ui::TextBox Text28{frame_,         "Text28", "0",
+                     ui::Cell{1, 0}, {},       "VXiso — скорость ИСО по оси x, м/с"};
+  ui::CheckBox Check13{frame_, "Check13", "+ VX3iso= VX3aso - VXiso", ui::Cell{1, 1, 1, 2}};
+  ui::Frame Frame2{frame_, "Frame2", "преобразования", ui::Cell{2, 0}};
   ui::OptionButton Option5{Frame2, "Option5", "Галилея", ui::Cell{0, 0}, true};
   ui::OptionButton Option6{Frame2, "Option6", "Лоренца", ui::Cell{1, 0}};
-  ui::Frame Frame4{frame_, "Frame4", "согласовать в СТО время по", ui::Cell{1, 1, 2, 1}};
+  ui::Frame Frame4{frame_, "Frame4", "согласовать в СТО время по", ui::Cell{2, 1}};
   ui::OptionButton Option9{Frame4, "Option9", "T1", ui::Cell{0, 0}};
   ui::OptionButton Option10{Frame4, "Option10", "T2", ui::Cell{0, 1}, true};
   ui::OptionButton Option11{Frame4, "Option11", "T=0", ui::Cell{1, 0}};
   ui::OptionButton Option12{Frame4, "Option12", "нет", ui::Cell{1, 1}};
   ui::CheckBox Check36{Frame4, "Check36", "+", ui::Cell{1, 2}};
-  ui::CheckBox Check13{frame_, "Check13", "+ VX3iso= VX3aso - VXiso", ui::Cell{1, 2, 1, 2}};
-  ui::CheckBox Check23{frame_, "Check23", "или по F= R *", ui::Cell{2, 2}};
-  ui::TextBox Text19{frame_,     "Text19",
-                     "0,000047", ui::Cell{2, 3},
-                     {},         "коэффициент силы, пропорциональной расстоянию, Н/м"};
+  ui::CheckBox Check23{linear_, "Check23", "или по F= R *", ui::Cell{0, 0}};
+  ui::TextBox Text19{
+      linear_,    "Text19",
+      "0,000047", ui::Cell{0, 1},
+      {},         "коэффициент силы, пропорциональной расстоянию (F = R * коэффициент), Н/м"};
   ui::Button Command6{frame_, "Command6", "Начать эксперимент в ИСО с данными заданными в АСО",
-                      ui::Cell{3, 0, 1, 4}};
+                      ui::Cell{3, 0, 1, 3}};
 
-  // --- Drawing and plots
-  // ---------------------------------------------------------------------------
-  ui::CheckBox Check5{drawing_, "Check5", "+ траектории от m1 и m2", ui::Cell{0, 0, 1, 2}, true};
-  ui::CheckBox Check11{drawing_, "Check11", "+ следы от масс", ui::Cell{0, 2, 1, 2}};
-  ui::CheckBox Check24{drawing_, "Check24", "+ F12 и F21", ui::Cell{0, 4, 1, 2}};
-  ui::CheckBox Check21{drawing_, "Check21", "+ рисовать m2 относительно m1", ui::Cell{1, 0, 1, 2}};
-  ui::CheckBox Check35{drawing_, "Check35", "+ от m3", ui::Cell{1, 2, 1, 2}};
-  ui::CheckBox Check6{drawing_, "Check6", "Rg", ui::Cell{1, 4, 1, 2}};
-  ui::CheckBox Check29{drawing_, "Check29", "цвет точек №", ui::Cell{2, 0}};
-  ui::TextBox Text82{drawing_,
+  // --- Drawing and plots ---------------------------------------------------------------------
+  ui::CheckBox Check5{drawing_, "Check5", "+ траектории от m1 и m2", ui::Cell{0, 0}, true};
+  ui::CheckBox Check11{drawing_, "Check11", "+ следы от масс", ui::Cell{0, 1}};
+  ui::CheckBox Check24{drawing_, "Check24", "+ F12 и F21", ui::Cell{0, 2}};
+  ui::CheckBox Check21{drawing_, "Check21", "+ рисовать m2 относительно m1", ui::Cell{1, 0}};
+  ui::CheckBox Check35{drawing_, "Check35", "+ от m3", ui::Cell{1, 1}};
+  ui::CheckBox Check6{drawing_, "Check6", "Rg", ui::Cell{1, 2}};
+  ui::CheckBox Check29{points_, "Check29", "цвет точек №", ui::Cell{0, 0}};
+  ui::TextBox Text82{points_,
                      "Text82",
                      "2",
-                     ui::Cell{2, 1},
+                     ui::Cell{0, 1},
                      {},
                      "номер цвета точек: 0 белый, 2 синий, 3 красный, 4 сиреневый, "
-                     "5 оливковый, другие черный"};
-  ui::TextBox Text62{drawing_,         "Text62",
-                     "0,02",           ui::Cell{2, 2, 1, 2},
-                     "диаметр точек ", "радиус рисуемых точек, см рисунка"};
-  ui::CheckBox Check14{drawing_, "Check14", "X, Y", ui::Cell{3, 0}};
-  ui::CheckBox Check15{drawing_, "Check15", "VX", ui::Cell{3, 1}};
-  ui::CheckBox Check30{drawing_, "Check30", "VY", ui::Cell{3, 2}};
-  ui::CheckBox Check16{drawing_, "Check16", "AX", ui::Cell{3, 3}};
-  ui::CheckBox Check28{drawing_, "Check28", "AY", ui::Cell{3, 4}};
-  ui::CheckBox Check31{drawing_, "Check31", "F12", ui::Cell{3, 5}};
-  ui::CheckBox Check32{drawing_, "Check32", "F21", ui::Cell{3, 6}};
-  ui::CheckBox Check2{drawing_, "Check2", "R", ui::Cell{3, 7}};
+                     "5 оливковый, другие черный (целое число)"};
+  ui::TextBox Text62{points_,        "Text62",         "0,02",
+                     ui::Cell{0, 2}, "диаметр точек ", "размер рисуемых точек, см рисунка"};
+  ui::CheckBox Check14{plots_, "Check14", "X, Y", ui::Cell{0, 0}};
+  ui::CheckBox Check15{plots_, "Check15", "VX", ui::Cell{0, 1}};
+  ui::CheckBox Check30{plots_, "Check30", "VY", ui::Cell{0, 2}};
+  ui::CheckBox Check16{plots_, "Check16", "AX", ui::Cell{0, 3}};
+  ui::CheckBox Check28{plots_, "Check28", "AY", ui::Cell{0, 4}};
+  ui::CheckBox Check31{plots_, "Check31", "F12", ui::Cell{0, 5}};
+  ui::CheckBox Check32{plots_, "Check32", "F21", ui::Cell{0, 6}};
+  ui::CheckBox Check2{plots_, "Check2", "R", ui::Cell{0, 7}};
 
   // --- Reference tests and the field picture
-  // -------------------------------------------------------
-  ui::Frame Frame5{extras_, "Frame5", "", ui::Cell{0, 0, 2, 1}};
+  // ------------------------------------------------------
+  ui::Frame Frame5{tests_, "Frame5", "", ui::Cell{0, 0, 2, 1}};
   ui::OptionButton Option8{Frame5, "Option8", "В1913+16", ui::Cell{0, 0}, true};
   ui::OptionButton Option13{Frame5, "Option13", "Меркурий", ui::Cell{0, 1}};
   ui::OptionButton Option15{Frame5, "Option15", "луч", ui::Cell{1, 0}};
   ui::OptionButton Option20{Frame5, "Option20", "гр. маневр", ui::Cell{1, 1}};
-  ui::TextBox Text42{extras_,        "Text42",   "1",
-                     ui::Cell{0, 1}, "L=Rsol *", "расстояние луча от Солнца, радиусов Солнца"};
-  ui::Button Command10{extras_, "Command10", "Выполнить тест", ui::Cell{1, 1, 1, 2}};
-  ui::CheckBox Check33{extras_, "Check33", "+ анализ ", ui::Cell{0, 3}};
+  ui::TextBox Text42{tests_,     "Text42",
+                     "1",        ui::Cell{0, 1},
+                     "L=Rsol *", "L — расстояние луча от Солнца в радиусах Солнца (целое число)"};
+  ui::CheckBox Check33{tests_, "Check33", "+ анализ ", ui::Cell{0, 3}};
+  ui::Button Command10{tests_, "Command10", "Выполнить тест", ui::Cell{1, 1, 1, 3}};
   ui::Frame Frame8{extras_, "Frame8", "параметры орбиты m2 определять относительно",
-                   ui::Cell{2, 0, 1, 4}};
+                   ui::Cell{1, 0}};
   ui::OptionButton Option26{Frame8, "Option26", "ЦМ системы", ui::Cell{0, 0}, true};
   ui::OptionButton Option27{Frame8, "Option27", "m1", ui::Cell{0, 1}};
   ui::CheckBox Check10{Frame8, "Check10", "+ новая точка отсчета", ui::Cell{0, 2}};
   ui::Button Command8{extras_, "Command8", "Нарисовать ежик напряженности от воздействия m1 на m2",
-                      ui::Cell{3, 0, 1, 4}};
-  ui::TextBox Text41{extras_,        "Text41", "50",
-                     ui::Cell{4, 0}, "для R=", "R: радиус окружности для ежика напряженности, м"};
-  ui::CheckBox Check20{extras_, "Check20", "+ Auto", ui::Cell{4, 2}, true};
-  ui::CheckBox Check19{extras_, "Check19", "+ очистить диаграмму", ui::Cell{4, 3}, true};
-  ui::CheckBox Check18{extras_, "Check18", "+ A ", ui::Cell{5, 2}};
+                      ui::Cell{2, 0}};
+  ui::TextBox Text41{field_,         "Text41", "50",
+                     ui::Cell{0, 0}, "для R=", "R — радиус окружности для ежика напряженности, м"};
+  ui::CheckBox Check20{field_, "Check20", "+ Auto", ui::Cell{0, 2}, true};
+  ui::CheckBox Check19{field_, "Check19", "+ очистить диаграмму", ui::Cell{0, 3}, true};
+  ui::CheckBox Check18{field_, "Check18", "+ A ", ui::Cell{0, 4}};
 
  private:
-  void arrange();
-  void setInitialData();
+  class Run;
+
+  void makeRun();
+  void layOut();
+  // The options the step reads, kept in step with their controls.
+  void readOptions();
   void readLaw();
-  void readMotionFlags();
+  void readBodies();
+  void setInitialData();
+  // Converts the model to real values and prints the conversion's lines; R2 is read from its
+  // box unless the circular set-up has just set it.
+  void convertModel(bool radiusFromBox);
+
+  // --- Running ----------------------------------------------------------------------------------
+  void startExperiment();
+  void readModel();
+  void readRunInputs();
+  bool prepareStart();
+  void continueExperiment();
+  void makeNC0Steps();
+  void runExperiment();
+  void outputCycle();
+  void showResults();
+  ObservationOptions observationOptions() const;
+  DrawOptions drawOptions() const;
 
   MotionFlags motion_;
+  LoopFlags loopFlags_;
+  AnalysisOptions analysis_;
+  Loop loop_{P, motion_, loopFlags_};
+  std::unique_ptr<Run> run_;
+  // The model holds the conversion to real values of the last "Задать исходные данные", which
+  // a start with "+ преобразовать данные ..." runs as it stands.
+  bool converted_ = false;
 };
 
 }  // namespace forces

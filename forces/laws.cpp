@@ -226,11 +226,11 @@ std::int32_t selectLaw(const LawOptions& o) {
 void geometryStep(core::Program& P) {
   core::ForcesState& S = P.forces;
   const double x1 = P.X(1), y1 = P.Y(1), x2 = P.X(2), y2 = P.Y(2);
-  S.Q12 = AngleRad(P, x2 - x1, y2 - y1);
+  // The line between the bodies both ways (x1 - x2 is exactly -(x2 - x1)).
+  core::AngleRadBothWays(P, x2 - x1, y2 - y1, S.Q12, S.Q21);
   S.R12 = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
   S.R(21) = S.R12;
   S.R(12) = S.R12;
-  S.Q21 = AngleRad(P, x1 - x2, y1 - y2);
   P.T2 = S.R12 / P.Vs;
   P.T1 = P.T2;
   S.Q1 = AngleRad(P, P.VX(1), P.VY(1)) - S.Q12;

@@ -493,13 +493,16 @@ void PointTrail::startLayer() {
   width_ = canvas_.widthPx();
   height_ = canvas_.heightPx();
   layer_.assign(std::size_t(width_) * std::size_t(height_), 0);
+  covered_.clear();
 }
 
 void PointTrail::addToLayer(const TrailPoint& p) {
   long x = 0, y = 0;
   canvas_.pointPixel(p.x, p.y, x, y);
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  layer_[std::size_t(y) * std::size_t(width_) + std::size_t(x)] = argb(p.color);
+  const std::size_t index = std::size_t(y) * std::size_t(width_) + std::size_t(x);
+  if (layer_[index] == 0) covered_.push_back(std::uint32_t(index));
+  layer_[index] = argb(p.color);
 }
 
 void PointTrail::restoreDrawnOver() {
@@ -510,9 +513,16 @@ void PointTrail::restoreDrawnOver() {
     const std::uint32_t index = damage_[i];
     const std::uint32_t c = layer_[index];
     if (c == 0) continue;
-    const int x = int(index % std::uint32_t(width_)), y = int(index / std::uint32_t(width_));
-    canvas_.plot(x, y, c);
-    canvas_.sharpPoint(x, y, c);
+    canvas_.plot(int(index % std::uint32_t(width_)), int(index / std::uint32_t(width_)), c);
+    restored = true;
+  }
+  // The sharper copy of a dense screen is drawn with device pixels the image does not know of:
+  // what was drawn over a point there is not listed, so every point is put back in it.
+  if (canvas_.ratio_ > 1) {
+    for (const std::uint32_t index : covered_) {
+      canvas_.sharpPoint(long(index % std::uint32_t(width_)), long(index / std::uint32_t(width_)),
+                         layer_[index]);
+    }
     restored = true;
   }
   if (restored) canvas_.notify();

@@ -204,8 +204,10 @@ class PointTrail {
   }
 
   Canvas& canvas_;
-  // The colour each pixel of the points must have (0: none of them), as the canvas stood.
+  // The colour each pixel of the points must have (0: none of them), as the canvas stood, and
+  // those pixels, each once.
   std::vector<std::uint32_t> layer_;
+  std::vector<std::uint32_t> covered_;
   double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
   int width_ = 0, height_ = 0;
   // Pixels written since the last redraw, unless more were written than it keeps.

@@ -313,6 +313,25 @@ TEST(PointTrail, KeepsThePictureOfDrawingEveryPointAgain) {
   EXPECT_GT(countColour(t.kept, ui::RGB(250, 0, 0)), 0);
 }
 
+TEST(PointTrail, OnADenseScreenTheShownPictureIsThatOfDrawingEveryPointAgainToo) {
+  // The sharper copy is drawn with device pixels the image does not list as drawn over: balls
+  // erased in near-white along the trail, as the collision's frames do.
+  TrailPair t;
+  t.both([](ui::Canvas& cv) { cv.setDisplayRatio(2); });
+  for (int frame = 0; frame < 200; ++frame) {
+    const double x = -8 + frame * 0.15, y = std::sin(frame * 0.05) * 4;
+    t.both([&](ui::Canvas& cv) {
+      cv.circle(x - 0.15, y, 2, ui::RGB(250, 250, 250));
+      cv.line(x - 0.15, y, x + 1, y + 1, ui::RGB(250, 250, 250));
+    });
+    t.points.push_back({x, y, ui::RGB(0, 0, 250)});
+    t.redraw();
+    t.both([&](ui::Canvas& cv) { cv.circle(x, y, 2, ui::RGB(250, 0, 0)); });
+    ASSERT_TRUE(t.same()) << "frame " << frame;
+    ASSERT_EQ(t.kept.displayImage(), t.whole.displayImage()) << "frame " << frame;
+  }
+}
+
 TEST(PointTrail, RedrawsOnlyWhatWasDrawnOverSinceTheLastTime) {
   ui::Canvas c = collisionCanvas();
   ui::PointTrail trail(c);

@@ -38,7 +38,8 @@ int role(const ui::Control* c) {
   return -1;
 }
 
-const char* const kWindows[] = {"Form5", "Form6", "Form8", "Form9", "Form10", "Form11", "Form13"};
+const char* const kWindows[] = {"Form5",  "Form6",  "Form8",  "Form9",
+                                "Form10", "Form11", "Form12", "Form13"};
 
 TEST_F(KeyboardTest, TabWalksTheInputsThenTheChoicesThenTheButtonsThenTheResults) {
   for (const char* name : kWindows) {
@@ -83,7 +84,7 @@ TEST_F(KeyboardTest, EnterInAnInputBoxPressesTheWindowsMainAction) {
       {"Form11", "Text65", "Text7", 0.757971},    // the relativistic Doppler ratio
       {"Form13", "Text55", "Text60", 20 * 5e-6},  // one output cycle of 20 steps
       {"Form5", "Text10", "Text12", 100 * 1e-5},  // one output cycle of 100 steps
-      {"Form6", "Text9", "Text12", 100 * 1e-11},
+      {"Form6", "Text9", "Text12", 100 * 1e-11}, {"Form12", "Text1", "Text17", 100 * 1e-3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window);
@@ -110,7 +111,7 @@ TEST_F(KeyboardTest, EscapeDoesNothing) {
 
 TEST_F(KeyboardTest, EveryInputBoxSaysWhatItHoldsAndInWhatUnit) {
   for (const char* name :
-       {"Form1", "Form5", "Form6", "Form8", "Form9", "Form10", "Form11", "Form13"}) {
+       {"Form1", "Form5", "Form6", "Form8", "Form9", "Form10", "Form11", "Form12", "Form13"}) {
     SCOPED_TRACE(name);
     ui::Form& form = name == std::string("Form1") ? *app.find("Form1") : open(name);
     for (ui::Control* c : form.controls()) {
@@ -127,6 +128,7 @@ TEST_F(KeyboardTest, EveryInputBoxSaysWhatItHoldsAndInWhatUnit) {
       {"Form1.Text19", ", м/см"}, {"Form1.Text12", ", м/с"},          {"Form8.Text10", ", м/с"},
       {"Form10.Text6", ", м"},    {"Form10.Text24", "(целое число)"}, {"Form11.Text65", ", с"},
       {"Form13.Text1", ", кг"},   {"Form13.Text4", ", Н/м"},          {"Form13.Text54", ", с"},
+      {"Form12.Text9", ", с"},    {"Form12.Text15", "(целое число)"}, {"Form12.Text28", ", м/с"},
   };
   for (const Tip& t : tips) {
     const std::string target = t.target;

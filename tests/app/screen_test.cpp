@@ -77,10 +77,10 @@ TEST_F(ScreenTest, OnALaptopScreenEveryWindowOpensWholeAtItsNaturalSizeAndApart)
   std::vector<QPoint> corners;
   const char* opens[] = {"open Form8",  "open Form10", "open Form11", "click Form11.Command4",
                          "open Form13", "open Form2",  "open Form5",  "open Form6",
-                         "open Form9"};
-  const char* windows[] = {"Form8",  "Form10", "Form11", "Form7",
-                           "Form13", "Form2",  "Form5",  "Form6"};
-  for (int i = 0; i < 8; ++i) {
+                         "open Form9",  "open Form12"};
+  const char* windows[] = {"Form8", "Form10", "Form11", "Form7", "Form13",
+                           "Form2", "Form5",  "Form6",  "Form9", "Form12"};
+  for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(windows[i]);
     run(opens[i]);
     const ui::Form* f = app.find(windows[i]);
@@ -101,6 +101,17 @@ TEST_F(ScreenTest, OnALaptopScreenEveryWindowOpensWholeAtItsNaturalSizeAndApart)
   EXPECT_FALSE(app.find("Form8")->frameGeometry().intersects(picture));
   const QRect under = app.find("Form13")->frameGeometry().intersected(picture);
   EXPECT_LE(under.height(), 50);
+}
+
+// The potentials window, the most crowded one, leaves the whole drawing area in view.
+TEST_F(ScreenTest, OnALaptopScreenThePotentialsWindowStandsBesideTheDrawingArea) {
+  run("open Form12");
+  const ui::Form* f = app.find("Form12");
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(screenNamed("a-laptop")->availableGeometry().contains(f->frameGeometry()));
+  EXPECT_FALSE(f->frameGeometry().intersects(drawingArea(app)));
+  EXPECT_GE(f->width(), f->sizeHint().width());
+  EXPECT_GE(f->height(), f->sizeHint().height());
 }
 
 TEST_F(ScreenTest, OnAScreenTooSmallForAWindowItStaysOnTheScreenAndScrolls) {

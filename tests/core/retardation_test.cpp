@@ -115,4 +115,20 @@ TEST(Retardation, ImpossibleSignalsFailAndLeaveTheTimesAlone) {
   }
 }
 
+// The two directions of one line from one arctangent are those of two calls, bit for bit.
+TEST(AngleRadBothWays, SameAsTwoCalls) {
+  core::Program P;
+  P.setSharedConstants();
+  const double v[][2] = {{3, 4}, {-3, 4}, {3, -4},   {-3, -4},  {0, 5},      {0, -5},     {0, 0},
+                         {5, 0}, {-5, 0}, {5, -0.0}, {-0.0, 2}, {1e-3, 7e5}, {-2.5, 1e-9}};
+  for (const auto& xy : v) {
+    double forward = -1, back = -1;
+    core::AngleRadBothWays(P, xy[0], xy[1], forward, back);
+    EXPECT_EQ(forward, core::AngleRad(P, xy[0], xy[1])) << xy[0] << "," << xy[1];
+    EXPECT_EQ(back, core::AngleRad(P, -xy[0], -xy[1])) << xy[0] << "," << xy[1];
+  }
+  double f = 0, b = 0;
+  EXPECT_THROW(core::AngleRadBothWays(P, 1e-300, 1e300, f, b), core::Failure);
+}
+
 }  // namespace

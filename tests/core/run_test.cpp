@@ -97,6 +97,28 @@ TEST(RungeKutta, OneStepIsTheFourthOrderTaylorPolynomial) {
   EXPECT_EQ(P.T, 5);
 }
 
+// A model told which stage it is about to evaluate, before each evaluation.
+TEST(RungeKutta, ModelsThatAskAreToldTheStage) {
+  struct Staged {
+    core::Program& P;
+    std::vector<std::pair<int, double>> told;  // stage and its time, when told
+    int evaluations = 0;
+    void beforeStage(int k) { told.push_back({k, P.Tstage}); }
+    void Diffur11() {
+      ++evaluations;
+      ASSERT_EQ(static_cast<int>(told.size()), evaluations);
+      P.DZ(1) = 1;
+    }
+  };
+  core::Program P;
+  P.dt = 0.5;
+  P.T = 2;
+  Staged m{P, {}, 0};
+  core::rk4Step(P, 1, m);
+  EXPECT_EQ(m.told, (std::vector<std::pair<int, double>>{{1, 2}, {2, 2.25}, {3, 2.25}, {4, 2.5}}));
+  EXPECT_EQ(P.Z(1), 0.5);
+}
+
 TEST(RunLoop, FollowsTheClosedFormSolution) {
   core::Program P;
   FakeHost host;

@@ -1,0 +1,234 @@
+#include "forces/loop.h"
+
+#include <cmath>
+
+#include "core/retardation.h"
+#include "core/run.h"
+#include "forces/laws.h"
+
+namespace forces {
+
+void Loop::toPolar() {
+  core::ForcesState& S = P.forces;
+  const double dx = P.X(2) - P.X(1), dy = P.Y(2) - P.Y(1);
+  S.R12 = std::sqrt(dx * dx + dy * dy);
+  const double phi = core::AngleRad(P, dx, dy);
+  S.Q21 = phi;
+  const double c = std::cos(phi), s = std::sin(phi);
+  P.V(32) = c * P.VX(2) + s * P.VY(2);
+  P.V(42) = c * P.VY(2) - s * P.VX(2);
+  P.DZ(42) = P.V(42) / S.R12;
+  P.X(2) = S.R12;
+  P.Y(2) = phi;
+  P.VX(2) = P.V(32);
+  P.VY(2) = P.DZ(42);
+  S.Xstart(1) = P.X(1);
+  S.Ystart(1) = P.Y(1);
+  P.VX(1) = 0;
+  P.VY(1) = 0;
+  S.FX(21) = 0;
+  S.FY(21) = 0;
+  S.F(21) = 0;
+}
+
+void Loop::start() {
+  core::ForcesState& S = P.forces;
+  P.T = 0;
+  P.Tout = 0;
+  P.StopFlag = 0;
+  S.TestKind = 0;
+  P.NC = 0;
+  P.dt = S.dt0;
+  P.Tstage = 0;
+  S.Xo1 = 0;
+  S.Xo2 = 0;
+  S.Yo1 = 0;
+  S.Yo2 = 0;
+
+  P.Z(1) = P.X(1);
+  P.Z(2) = P.Y(1);
+  P.Z(3) = 0;
+  P.Z(4) = P.X(2);
+  P.Z(5) = P.Y(2);
+  P.Z(6) = 0;
+  P.Z(7) = P.VX(1);
+  P.Z(8) = P.VY(1);
+  P.Z(9) = 0;
+  P.Z(10) = P.VX(2);
+  P.Z(11) = P.VY(2);
+  P.Z(12) = 0;
+  // The angular speeds of the circular guides, DZ(41) and DZ(42), outlive a start.
+  for (int i = 1; i <= 40; ++i) P.DZ(i) = 0;
+  P.T1 = 0;
+  P.T2 = 0;
+  S.A1x = S.A1y = S.A1 = 0;
+  S.A2x = S.A2y = S.A2 = 0;
+  S.AX(1) = 0;
+  S.AX(2) = 0;
+  S.AY(1) = 0;
+  S.AY(2) = 0;
+}
+
+void Loop::step() {
+  beforeStep();
+  if (P.forces.Guides == 1) {
+    guidedStep();
+    return;
+  }
+  core::rk4Step(P, kStateSize, *this);
+  afterRungeKutta();
+}
+
+void Loop::beforeStep() {
+  P.X(30) = P.X(3);
+  P.Y(30) = P.Y(3);
+  P.dt = P.forces.dt0;
+  // Time runs slower in the moving frame; read at every step, so the option acts at once.
+  if (flags_.timeDilation) {
+    P.dt = P.forces.dt0 * std::sqrt(1 - P.VXiso * P.VXiso / (P.Vs * P.Vs));
+  }
+}
+
+void Loop::beforeStage(int k) {
+  stage_ = k;
+  // Body 3 is not part of the state: it moves uniformly, at the start of the step for the
+  // first stage, half a step on for the second and third, a full step on for the fourth.
+  switch (k) {
+    case 1:
+      P.X(3) = P.X(30);
+      P.Y(3) = P.Y(30);
+      break;
+    case 2:
+      P.X(3) = P.dt * P.VX(3) / 2 + P.X(30);
+      P.Y(3) = P.dt * P.VY(3) / 2 + P.Y(30);
+      break;
+    case 4:
+      P.X(3) = P.dt * P.VX(3) + P.X(30);
+      P.Y(3) = P.dt * P.VY(3) + P.Y(30);
+      break;
+    default:
+      break;
+  }
+}
+
+void Loop::Diffur11() {
+  forces::Diffur11(P, motion_);
+  // The accelerations of this stage, for their Runge-Kutta mean over the step.
+  core::Array<0, 23>& K = stage_ == 1 ? P.K1 : stage_ == 2 ? P.K2 : stage_ == 3 ? P.K3 : P.K4;
+  for (int i = 7; i <= 12; ++i) K(i + 10) = P.DZ(i);
+}
+
+void Loop::afterRungeKutta() {
+  core::ForcesState& S = P.forces;
+  for (int i = 17; i <= 22; ++i) {
+    P.DZ(i) = (P.K2(i) * 2 + P.K1(i) + P.K3(i) * 2 + P.K4(i)) / 6;
+  }
+  S.AX(1) = P.DZ(17);
+  S.AY(1) = P.DZ(18);
+  S.AX(2) = P.DZ(20);
+  S.AY(2) = P.DZ(21);
+  P.X(1) = P.Z(1);
+  P.Y(1) = P.Z(2);
+  P.X(2) = P.Z(4);
+  P.Y(2) = P.Z(5);
+  P.VX(1) = P.Z(7);
+  P.VY(1) = P.Z(8);
+  P.VX(2) = P.Z(10);
+  P.VY(2) = P.Z(11);
+  if (S.Law == kSchwarzschild) planeFromPolar();
+  retardationRecords();
+}
+
+// Law 8 keeps body 2 in polar form in the state; between steps the body arrays show the
+// plane, with body 1 back at its held place and the generalised forces as plane forces.
+void Loop::planeFromPolar() {
+  core::ForcesState& S = P.forces;
+  S.R12 = P.X(2);
+  S.phi2 = P.Y(2);
+  P.V(32) = P.VX(2);
+  P.DZ(42) = P.VY(2);
+  P.V(42) = S.R12 * P.DZ(42);
+  P.X(1) = S.Xstart(1);
+  P.Y(1) = S.Ystart(1);
+  P.VX(1) = 0;
+  P.VY(1) = 0;
+  P.X(2) = S.R12 * std::cos(S.phi2) + P.X(1);
+  P.Y(2) = S.R12 * std::sin(S.phi2) + P.Y(1);
+  S.Q21 = core::AngleRad(P, P.X(2) - P.X(1), P.Y(2) - P.Y(1));
+  const double c = std::cos(S.Q21), s = std::sin(S.Q21);
+  P.VX(2) = c * P.V(32) - s * P.V(42);
+  P.VY(2) = s * P.V(32) + c * P.V(42);
+  S.F(42) = S.R12 * S.F(42);
+  S.FX(12) = c * S.F(32) - s * S.F(42);
+  S.AX(2) = S.FX(12) / S.m2;
+  S.FY(12) = s * S.F(32) + c * S.F(42);
+  S.AY(2) = S.FY(12) / S.m2;
+  S.F(12) = std::sqrt(S.FX(12) * S.FX(12) + S.FY(12) * S.FY(12));
+  S.FX(21) = 0;
+  S.FY(21) = 0;
+  S.F(21) = 0;
+}
+
+// What the retarded laws read at the next step: the retarded positions (the current ones for
+// the instantaneous laws), and the accelerations, as running means or at the retarded times.
+void Loop::retardationRecords() {
+  core::ForcesState& S = P.forces;
+  if (!flags_.newtonDX2 && !flags_.lienard) {
+    P.X(12) = P.X(1);
+    P.Y(12) = P.Y(1);
+    P.X(21) = P.X(2);
+    P.Y(21) = P.Y(2);
+    return;
+  }
+  const double s = P.T / S.dt0;  // nominal steps made before this one
+  const double N = S.N;
+  if (flags_.meanA) {
+    if (s <= N) {
+      S.AX(1) = S.AY(1) = S.AX(2) = S.AY(2) = 0;
+      S.AX(11) = S.AY(11) = S.AX(12) = S.AY(12) = 0;
+    } else {
+      S.AX(1) = (N * S.AX(11) + S.AX(1)) / (N + 1);
+      S.AX(11) = S.AX(1);
+      S.AY(1) = (N * S.AY(11) + S.AY(1)) / (N + 1);
+      S.AY(11) = S.AY(1);
+      S.AX(2) = (N * S.AX(12) + S.AX(2)) / (N + 1);
+      S.AX(12) = S.AX(2);
+      S.AY(2) = (N * S.AY(12) + S.AY(2)) / (N + 1);
+      S.AY(12) = S.AY(2);
+    }
+  }
+  if (flags_.lienard && flags_.withA) {
+    S.A1x = P.DZ(17);
+    S.A1y = P.DZ(18);
+    S.A2x = P.DZ(20);
+    S.A2y = P.DZ(21);
+    if (flags_.retardedA) {
+      if (s < N) {
+        P.DZ(37) = P.DZ(38) = P.DZ(40) = P.DZ(41) = 0;
+      } else if (s > N) {
+        P.DZ(37) = (N * P.DZ(37) + (P.DZ(17) - P.DZ(27)) / P.dt) / (N + 1);
+        P.DZ(38) = (N * P.DZ(38) + (P.DZ(18) - P.DZ(28)) / P.dt) / (N + 1);
+        P.DZ(40) = (N * P.DZ(40) + (P.DZ(20) - P.DZ(30)) / P.dt) / (N + 1);
+        P.DZ(41) = (N * P.DZ(41) + (P.DZ(21) - P.DZ(31)) / P.dt) / (N + 1);
+        S.A1x = P.DZ(17) - P.T1 * P.DZ(37);
+        S.A1y = P.DZ(18) - P.T1 * P.DZ(38);
+        S.A2x = P.DZ(20) - P.T2 * P.DZ(40);
+        S.A2y = P.DZ(21) - P.T2 * P.DZ(41);
+      }
+    }
+    S.A1 = std::sqrt(S.A1x * S.A1x + S.A1y * S.A1y);
+    S.A2 = std::sqrt(S.A2x * S.A2x + S.A2y * S.A2y);
+  }
+  P.DZ(27) = P.DZ(17);
+  P.DZ(28) = P.DZ(18);
+  P.DZ(30) = P.DZ(20);
+  P.DZ(31) = P.DZ(21);
+}
+
+// The motion on guides replaces the Runge-Kutta step when the run was started with
+// "+ равномерное движение масс по направляющим". It carries the bodies along prescribed paths
+// and computes the forces the chosen law would exert on them; it is not built yet, so such a
+// run keeps the bodies where they are while its time goes on.
+void Loop::guidedStep() {}
+
+}  // namespace forces

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "forces/analysis.h"
+#include "forces/observation.h"
+
+namespace {
+
+using namespace forces;
+
+class ObservationTest : public ::testing::Test {
+ protected:
+  ObservationTest() {
+    P.setSharedConstants();
+    P.Vs = 20;
+    P.Vs2 = 400;
+    P.X(1) = 100;
+    P.Y(1) = 7;
+    P.VX(1) = 5;
+    P.VY(1) = 3;
+    P.X(2) = 40;
+    P.Y(2) = -2;
+    P.X(3) = 9;
+    P.Y(3) = -300;
+  }
+  core::Program P;
+  core::ForcesState& S = P.forces;
+  ObservationOptions o{true, Transform::Lorentz, Reconcile::None, false};
+};
+
+TEST_F(ObservationTest, RestFrameViewAndFramesAtRest) {
+  P.Tout = P.T = 2;
+  o.fromMovingFrame = false;
+  P.VXiso = 10;
+  observe(P, o);
+  EXPECT_EQ(S.Xo1, 100);
+  EXPECT_EQ(S.VYo1, 3);
+  EXPECT_EQ(P.X(33), 9);
+
+  // A frame that does not move sees the rest frame, and every event at the time of the output.
+  P.VXiso = 0;
+  o.fromMovingFrame = true;
+  for (Reconcile r : {Reconcile::ToBody1, Reconcile::ToBody2, Reconcile::ToOrigin}) {
+    o.reconcile = r;
+    P.Tout = 2;
+    observe(P, o);
+    EXPECT_EQ(S.Xo1, 100);
+    EXPECT_EQ(S.Yo2, -2);
+    EXPECT_EQ(S.VXo1, 5);
+    EXPECT_EQ(P.Tout, 2);
+    EXPECT_EQ(P.Tret(30), 2);
+    EXPECT_EQ(P.Tret(31), 2);
+    EXPECT_EQ(P.Tret(32), 2);
+  }
+}
+
+TEST_F(ObservationTest, Galilean) {
+  o.transform = Transform::Galilean;
+  o.body3Too = true;
+  P.VXiso = 10;
+  P.Tout = P.T = 2;
+  observe(P, o);
+  EXPECT_EQ(S.Xo1, 80);
+  EXPECT_EQ(S.Xo2, 20);
+  EXPECT_EQ(S.Yo1, 7);
+  EXPECT_EQ(S.VXo1, -5);
+  EXPECT_EQ(S.VYo1, 3);
+  EXPECT_EQ(P.X(33), -11);
+  EXPECT_EQ(P.Tret(31), 2);
+  EXPECT_EQ(P.Tret(32), 2);
+  EXPECT_EQ(P.Tout, 2);
+}
+
+TEST_F(ObservationTest, LorentzBodyAtRestWithoutReconciliation) {
+  P.VXiso = 12;  // 1 / gamma = 0.8
+  P.Tout = 0;
+  P.X(2) = 100;
+  P.Y(2) = 0;
+  observe(P, o);
+  EXPECT_DOUBLE_EQ(S.Xo2, 125);
+  EXPECT_DOUBLE_EQ(S.VXo2, -12);
+  EXPECT_DOUBLE_EQ(S.VYo2, 0);
+  EXPECT_DOUBLE_EQ(P.Tret(32), -3.75);
+  EXPECT_EQ(P.X(33), 9);  // body 3 is not transformed
+}
+
+// Brought to body 2's time, body 1 is where its uniform motion puts it at that time of the
+// moving frame: the event on its world line with that moving-frame time, transformed.
+TEST_F(ObservationTest, LorentzReconciledToTheTimeOfBodyTwo) {
+  const double v = 12, c = 20, g = 1 / std::sqrt(1 - v * v / (c * c));
+  P.VXiso = v;
+  P.Tout = 1;
+  o.reconcile = Reconcile::ToBody2;
+  observe(P, o);
+
+  const double t2 = g * (1 - v * 40 / (c * c));  // body 2's event in the moving frame
+  // Body 1's world line x = 100 + 5 (t - 1), y = 7 + 3 (t - 1): the rest-frame time t at which
+  // g (t - v x(t) / c^2) = t2.
+  const double t = (t2 / g + v * (100 - 5) / (c * c)) / (1 - v * 5 / (c * c));
+  const double x = 100 + 5 * (t - 1), y = 7 + 3 * (t - 1);
+  EXPECT_NEAR(S.Xo1, g * (x - v * t), 1e-12);
+  EXPECT_NEAR(S.Yo1, y, 1e-12);
+  EXPECT_DOUBLE_EQ(S.Xo2, g * (40 - v * 1));
+  EXPECT_EQ(S.Yo2, -2);
+  EXPECT_DOUBLE_EQ(P.Tout, t2);
+  EXPECT_EQ(P.Tret(31), P.Tret(32));
+}
+
+TEST_F(ObservationTest, LorentzReconciledToTheOrigin) {
+  P.VXiso = 12;
+  P.Tout = 1;
+  o.reconcile = Reconcile::ToOrigin;
+  observe(P, o);
+  // The origin of the moving frame is at x = v Tout: its event time is Tout / gamma.
+  EXPECT_DOUBLE_EQ(P.X(0), 12);
+  EXPECT_DOUBLE_EQ(P.Tout, 0.8);
+  EXPECT_DOUBLE_EQ(P.Tret(31), 0.8);
+  EXPECT_DOUBLE_EQ(P.Tret(32), 0.8);
+  // Body 2 at rest in the rest frame moves with -v in the moving frame.
+  const double t2 = 1.25 * (1 - 12 * 40 / 400.0);
+  EXPECT_NEAR(S.Xo2, 1.25 * (40 - 12) + 12 * (t2 - 0.8), 1e-12);
+}
+
+class AnalysisTest : public ::testing::Test {
+ protected:
+  AnalysisTest() {
+    P.setSharedConstants();
+    S.m1 = 20;
+    S.m2 = 1;
+    S.Rmin = 1e12;
+    S.Rmax = 0;
+    S.ApoFlag = 1;
+    S.Rprev = 0;
+    o.aboutCentreOfMass = false;
+  }
+  // Body 2 at (x, y), body 1 at the origin; distances and directions on the axes are exact.
+  StepMarks at(double x, double y, double T) {
+    P.X(2) = x;
+    P.Y(2) = y;
+    return perStepWork(P, o, T);
+  }
+  core::Program P;
+  core::ForcesState& S = P.forces;
+  AnalysisOptions o;
+};
+
+TEST_F(AnalysisTest, OrbitReportAtTheApoapsis) {
+  S.TestKind = 1;
+  at(5e7, 0, 100);
+  at(1e8, 0, 200);
+  at(0, 1.5e8, 300);
+  EXPECT_EQ(S.ReportText, "");
+  EXPECT_EQ(S.ApoFlag, 0);
+  // The first step that comes nearer again counts the apoapsis (between 90 and 180 degrees):
+  // one year after the start, after Tlim, so the rates against the (zero) reference too.
+  at(-1.4e8, 0, kYear);
+  EXPECT_EQ(S.ApoFlag, 1);
+  EXPECT_EQ(S.ReportText,
+            " прошло 1  года\r\n"
+            " AlfaA= 135   dAlfaA= 135 градусов за год\r\n"
+            " R= 100000   dR= 100 тыс.км за год\r\n"
+            " Eks= 0,5   dEks= 0,5 единиц за год");
+  EXPECT_EQ(S.Rmin, 1e12);
+  EXPECT_EQ(S.Rmax, 0);
+  EXPECT_EQ(P.WorkArray(10), 60000);
+
+  // Mercury's report gives the turning in angular seconds per ten years.
+  o.pulsar = false;
+  o.mercury = true;
+  S.ApoFlag = 0;
+  S.Rmin = 5e7;
+  S.Rmax = 1.5e8;
+  S.Rprev = 1.5e8;
+  S.Alfa = 90;
+  at(-1.4e8, 0, 2 * kYear);
+  EXPECT_EQ(S.ReportText,
+            " прошло 2  года\r\n"
+            " AlfaA= 135   dAlfaA= 2430000 угл.сек за 10 лет\r\n"
+            " R= 100000   dR= 50 тыс.км за год\r\n"
+            " Eks= 0,5   dEks= 0,25 единиц за год");
+}
+
+TEST_F(AnalysisTest, EqualDistancesCountNoApoapsis) {
+  S.TestKind = 1;
+  at(1e8, 0, 100);
+  at(0, 1e8, 200);
+  EXPECT_EQ(S.ApoFlag, 0);
+  at(-1.2e8, 0, 300);
+  at(0, -1.2e8, 400);
+  EXPECT_EQ(S.ApoFlag, 0);
+  EXPECT_EQ(S.ReportText, "");
+  // Nor do they reset the flag once an apoapsis was counted.
+  S.ApoFlag = 1;
+  at(1.2e8, 0, 500);
+  EXPECT_EQ(S.ApoFlag, 1);
+}
+
+TEST_F(AnalysisTest, ReferenceApoapsisBeforeTlimIsPrinted) {
+  S.TestKind = 1;
+  o.newReference = true;
+  at(5e7, 0, 40000);
+  at(0, 1.5e8, 40001);
+  const StepMarks m = at(-1.4e8, 0, 40002.7);
+  EXPECT_EQ(m.referenceLine, "T0= 40002    R2= 100000   Eks2= 0,5     AlfaA2= 135");
+  EXPECT_EQ(P.Tret(0), 40002.7);
+  EXPECT_EQ(S.Rref, 1e8);
+  EXPECT_EQ(S.Eks2, 0.5);
+  EXPECT_EQ(P.WorkArray(0), 135);
+  // Before Tlim no rates; the report of the same apoapsis follows.
+  EXPECT_EQ(S.ReportText.rfind(" прошло 0,001  года\r\n AlfaA= 135   dAlfaA= 0 ", 0), 0u)
+      << S.ReportText;
+
+  // Before the time from which references are shown, the reference is taken but not printed.
+  S.ApoFlag = 0;
+  S.Rprev = 2e8;
+  S.Rmin = 5e7;
+  S.Rmax = 2e8;
+  EXPECT_EQ(at(0, 1.9e8, 20000).referenceLine, "");
+  EXPECT_EQ(P.Tret(0), 20000);
+}
+
+TEST_F(AnalysisTest, RayDeflectionAndItsEnd) {
+  S.TestKind = 2;
+  S.NRsol = 2;
+  S.Xstart(2) = 0;
+  S.Ystart(2) = 1e9;
+  P.X(2) = 1e11;
+  P.Y(2) = 1e9 - 1e11 * std::tan(1.75 / 3600 / P.RadToDeg);
+  perStepWork(P, o, 1);
+  EXPECT_NEAR(S.Defl, -1.75 / 3600, 1e-9);
+  EXPECT_EQ(P.StopFlag, 0);
+  refreshReport(P);
+  EXPECT_EQ(S.ReportText,
+            " на расстоянии  2  радиусов Солнца (Rsol)\r\n"
+            " отклонение луча =   -1,75  угловых секунд\r\n");
+  P.X(2) = 149597e6 + 1;
+  perStepWork(P, o, 2);
+  EXPECT_EQ(P.StopFlag, 1);
+}
+
+TEST_F(AnalysisTest, ManoeuvreClosestApproachesAndSpeeds) {
+  S.TestKind = 3;
+  S.Rmin = 1e12;
+  S.Rmax = 1e12;
+  P.X(1) = P.Y(1) = 0;
+  P.X(3) = 7e11;
+  P.Y(3) = 0;
+  P.X(2) = 7e11;
+  P.Y(2) = 3e8;
+  P.V(2) = 20000;
+  perStepWork(P, o, 1);
+  P.Y(2) = 5e8;
+  P.V(2) = 15000;
+  perStepWork(P, o, 2);
+  EXPECT_EQ(S.Rmin, 3e8);
+  EXPECT_DOUBLE_EQ(S.Rmax, std::hypot(7e11, 3e8));
+  EXPECT_EQ(S.Vmax, 20000);
+  refreshReport(P);
+  EXPECT_EQ(
+      S.ReportText.rfind(" пролет на расстоянии  300  тыс.км  \r\n пролет на расстоянии  ", 0), 0u)
+      << S.ReportText;
+  EXPECT_NE(
+      S.ReportText.find("текущая скорость  15  км/с  \r\nмаксимальная скорость  20  км/с  \r\n"),
+      std::string::npos);
+}
+
+TEST_F(AnalysisTest, MarksOfTheGravitationalRadius) {
+  o.rgMarks = true;
+  S.R(22) = 1000;
+  const std::pair<double, int> cases[] = {{1000.95, 1}, {999.05, 1},  {1001.5, 0},
+                                          {1000.5, 0},  {3002.85, 1}, {3010, 0}};
+  for (const auto& [r12, marks] : cases) {
+    S.R12 = r12;
+    EXPECT_EQ(perStepWork(P, o, 1).rgMarks, marks) << r12;
+  }
+  o.rgMarks = false;
+  S.R12 = 1000.95;
+  EXPECT_EQ(perStepWork(P, o, 1).rgMarks, 0);
+}
+
+}  // namespace
