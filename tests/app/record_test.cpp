@@ -104,18 +104,22 @@ TEST_F(RecordTest, EveryOutputCycleOfTheRunningWindowIsARowOfItsResults) {
     const char* start;
     const char* stopAfter;
     std::size_t rows;
+    const char* before = "";  // what the run needs first
   };
   const Case cases[] = {
       {"Form5", "Command1", "4", 4},
       {"Form6", "Command1", "4", 4},
       {"Form13", "Command1", "4", 4},
       {"Form9", "Command9", "60", 3},  // its stop-after counts steps; NC0 is 20
+      {"Form12", "Command1", "4", 4, "click Form12.Command7"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
     const std::string form = c.form;
     const fs::path file = dir_ / (form + ".csv");
-    run({"open " + form, "record " + file.string(), std::string("stop-after ") + c.stopAfter,
+    run({"open " + form});
+    if (*c.before != '\0') run({c.before});
+    run({"record " + file.string(), std::string("stop-after ") + c.stopAfter,
          "click " + form + "." + c.start});
     EXPECT_TRUE(takeMessages().empty());
     const std::vector<Row> rows = readCsv(file);
