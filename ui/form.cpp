@@ -529,23 +529,8 @@ void Form::saveSetupAs() {
   try {
     saveSetup(*this, path);
   } catch (const SetupError& e) {
-    app.dialogs.message(e.what(), "Vornel1");
+    app.message({e.what(), "Vornel1"});
   }
-}
-
-void Form::recordResultsAs() {
-  const std::string path = app.dialogs.chooseFile(
-      {FileRequest::Use::Save, "Записывать результаты окна " + name_ + " в файл",
-       "Таблица CSV (*.csv);;Все файлы (*)", name_ + ".csv", "csv"});
-  if (path.empty()) return;
-  if (!app.startRecording(path, name_)) {
-    app.dialogs.message("Не удалось записать файл " + path, "Vornel1");
-  }
-}
-
-void Form::stopRecordingResults() {
-  const ResultRecorder* r = app.recording();
-  if (r != nullptr && r->formName() == name_) app.stopRecording();
 }
 
 void Form::loadSetupFrom() {
@@ -558,8 +543,23 @@ void Form::loadSetupFrom() {
   try {
     loadSetup(*this, path);
   } catch (const SetupError& e) {
-    app.dialogs.message(e.what(), "Vornel1");
+    app.message({e.what(), "Vornel1"});
   }
+}
+
+void Form::recordResultsAs() {
+  const std::string path = app.dialogs.chooseFile(
+      {FileRequest::Use::Save, "Записывать результаты окна " + name_ + " в файл",
+       "Таблица CSV (*.csv);;Все файлы (*)", name_ + ".csv", "csv"});
+  if (path.empty()) return;
+  if (!app.startRecording(path, name_)) {
+    app.message({"Не удалось записать файл " + path, "Vornel1"});
+  }
+}
+
+void Form::stopRecordingResults() {
+  const ResultRecorder* r = app.recording();
+  if (r != nullptr && r->formName() == name_) app.stopRecording();
 }
 
 Form::~Form() = default;
