@@ -1,5 +1,6 @@
 #include "ui/setup.h"
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -134,6 +135,10 @@ void saveSetup(const Form& form, const std::string& path) {
 }
 
 void loadSetup(Form& form, const std::string& path) {
+  // A folder opens as a file that reads as empty: it would load as a set-up of nothing.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec))
+    throw SetupError("Не удалось прочитать файл " + path);
   std::ifstream file(path, std::ios::binary);
   if (!file) throw SetupError("Не удалось прочитать файл " + path);
   std::string content(kLargestSetup + 1, '\0');
@@ -164,9 +169,10 @@ void loadSetup(Form& form, const std::string& path) {
       return SetupError(refused + std::to_string(number) + ": " + why);
     };
     if (line->cmd == "open") {
-      if (line->target != name || !line->rest.empty()) {
-        throw bad("это исходные данные окна " + line->args + ", а не окна " + name);
+      if (line->target != name) {
+        throw bad("это исходные данные окна " + line->target + ", а не окна " + name);
       }
+      if (!line->rest.empty()) throw bad(faultText(InputFault::UnexpectedWords, {}, line->rest));
       continue;
     }
     if (line->cmd != "set" && line->cmd != "check" && line->cmd != "select") {

@@ -149,6 +149,7 @@ TEST_F(SetupTest, AFileWithABadLineSaysWhichAndChangesNothing) {
       {"Form8", "set Form8.Text99 1", "в окне Form8 нет элемента Text99"},
       {"Form8", "click Form8.Command13", "«click»"},
       {"Form8", "open Form10", "исходные данные окна Form10"},
+      {"Form8", "open Form8 twice", "лишнее «twice»"},
       {"Form8", "set Form1.Text19 3", "«Form1.Text19» — не элемент окна Form8"},
       {"Form8", "set Form8", "«Form8» — не элемент окна Form8"},
       {"Form8", "select Form8.Text1", "Form8.Text1 — не переключатель"},
@@ -176,10 +177,12 @@ TEST_F(SetupTest, AFileWithABadLineSaysWhichAndChangesNothing) {
   EXPECT_EQ(listing("Form8"), before8);
   EXPECT_EQ(listing("Form5"), before5);
 
-  pick("Form8", kLoad, (dir_ / "missing.txt").string());
-  const std::vector<core::Message> m = takeMessages();
-  ASSERT_EQ(m.size(), 1u);
-  EXPECT_NE(m[0].text.find("Не удалось прочитать файл"), std::string::npos) << m[0].text;
+  for (const fs::path& unreadable : {dir_ / "missing.txt", dir_}) {
+    pick("Form8", kLoad, unreadable.string());
+    const std::vector<core::Message> m = takeMessages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].text.find("Не удалось прочитать файл"), std::string::npos) << m[0].text;
+  }
   EXPECT_EQ(listing("Form8"), before8);
 }
 
