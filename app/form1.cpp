@@ -1,5 +1,8 @@
 #include "app/form1.h"
 
+#include <QKeySequence>
+#include <QMenu>
+
 #include "core/failure.h"
 #include "ui/attempt.h"
 
@@ -65,6 +68,31 @@ void Form1::savePicture() {
   if (file.empty() || !app.picture().saveBmp(file)) {
     app.dialogs.message("Ошибка сохранения изображения", "Vornel");
   }
+}
+
+void Form1::addFileMenuItems(QMenu& menu) {
+  menu.addSeparator();
+  addMenuItem(menu, "Сохранить рисунок как…", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+              [this] { savePictureAs(); });
+}
+
+void Form1::savePictureAs() {
+  const std::string suggested = pictureFileName(Text20.text());
+  const std::string path = app.dialogs.chooseFile(
+      {ui::FileRequest::Use::Save, "Сохранить рисунок как",
+       "Рисунок PNG (*.png);;Рисунок BMP (*.bmp)",
+       suggested.empty() ? "Vornel.png" : suggested.substr(0, suggested.size() - 3) + "png",
+       "png"});
+  if (!path.empty()) savePictureTo(path);
+}
+
+void Form1::savePictureTo(const std::string& path) {
+  if (!ui::isPictureFileName(path)) {
+    app.dialogs.message("Рисунок сохраняется в файл .png или .bmp, а не в «" + path + "»",
+                        "Vornel");
+    return;
+  }
+  if (!app.picture().save(path)) app.dialogs.message("Ошибка сохранения изображения", "Vornel");
 }
 
 void Form1::markPoint(double px, double py) {

@@ -72,10 +72,17 @@ class Form1 : public ui::Form {
   // name a file outside the working folder.
   static std::string pictureFileName(const std::string& number);
 
+  // "Сохранить рисунок как…": asks for a file and saves the drawing to it.
+  void savePictureAs();
+  // Saves the drawing to the file, as PNG or BMP by its ending; a failure is said in a message
+  // box.
+  void savePictureTo(const std::string& path);
+
  protected:
   // Closing the main window ends the program, as "Выход" does: every other window draws on
   // its drawing area and reads its scale fields.
   void onCloseBox() override;
+  void addFileMenuItems(QMenu& menu) override;
 
  private:
   void launcher(ui::Button& button, const char* formName);

@@ -35,6 +35,7 @@ void runLoop(Program& P, RunHost& host, Experiment& e) {
       P.NC = 0;
       e.outputCycle();
       checkFp("output");
+      host.outputCycleDone();
       if (P.StopFlag == 1 || e.finished()) return;
 
       if (!host.yield()) {

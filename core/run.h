@@ -19,6 +19,8 @@ class RunHost {
   virtual void runStarting() {}
   // The run has ended, however it ended (after its last message).
   virtual void runEnded() {}
+  // An output cycle of the run has finished: the window's result boxes hold its values.
+  virtual void outputCycleDone() {}
 };
 
 // Tells the host that a run starts, and that it ended on every way out of it (a loop of a

@@ -234,6 +234,7 @@ RunEnd runPotential(core::Program& P, PotentialModel& m, core::RunHost& host, Po
       P.NC = 0;
       view.outputCycle();
       core::checkFp("output");
+      host.outputCycleDone();
     }
 
     if (P.StopFlag == 1 || full) return RunEnd::Ended;

@@ -65,6 +65,11 @@ class Form6::Host : public core::RunHost {
   }
   void runStarting() override { f_.app.runStarting(); }
   void runEnded() override { f_.app.runEnded(); }
+  void outputCycleDone() override {
+    // What is recorded is what the boxes show at this output cycle.
+    if (f_.app.recording() != nullptr) f_.showStepBoxes();
+    f_.app.outputCycleDone();
+  }
 
  private:
   Form6& f_;

@@ -217,6 +217,35 @@ void App::runYieldHook() {
 void App::runEnded() {
   --runs_;
   flushDisplay();
+  // What the run recorded is in the file when the run ends.
+  if (recorder_ != nullptr && !recorder_->flush()) recordingFailed();
+}
+
+void App::outputCycleDone() {
+  if (recorder_ == nullptr) return;
+  const Form* form = handlingForm();
+  if (form == nullptr || !recorder_->records(*form)) return;
+  // Reading the boxes back must leave the run's failure flags as they were.
+  core::FpFlagsKeeper keep;
+  if (!recorder_->row(*form, program.T)) recordingFailed();
+}
+
+void App::recordingFailed() {
+  const std::string path = recorder_->path();
+  recorder_.reset();
+  message({"Не удалось записать результаты в файл " + path + ", запись остановлена", "Vornel1"});
+}
+
+bool App::startRecording(const std::string& path, const std::string& form) {
+  stopRecording();
+  auto recorder = std::make_unique<ResultRecorder>(path, form);
+  if (!recorder->good()) return false;
+  recorder_ = std::move(recorder);
+  return true;
+}
+
+void App::stopRecording() {
+  recorder_.reset();
 }
 
 bool App::yield() {

@@ -12,6 +12,7 @@
 #include "core/run.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
+#include "ui/record.h"
 
 namespace ui {
 
@@ -85,6 +86,18 @@ class App : public core::RunHost {
   void message(const core::Message& m) override;
   void runStarting() override;
   void runEnded() override;
+  // Records the output cycle when its window's results are being recorded.
+  void outputCycleDone() override;
+
+  // --- Results recorded --------------------------------------------------------------------------
+  // From now on every output cycle of the window `form` (empty: of the window of the next run)
+  // writes a row of its results to a CSV file, which is made anew; a recording so far ends.
+  // False when the file cannot be written.
+  bool startRecording(const std::string& path, const std::string& form = {});
+  // Ends the recording, if there is one, and closes its file.
+  void stopRecording();
+  // The recording going on, or null.
+  const ResultRecorder* recording() const { return recorder_.get(); }
 
   // --- What runs show ----------------------------------------------------------------------------
   // How often a run shows its changes and lets the user interface work: the screen's frame.
@@ -113,6 +126,8 @@ class App : public core::RunHost {
   // Sizes and places a window that is about to be shown.
   void place(Form& form) const;
   void runYieldHook();
+  // The recording could not be written: it ends, and the user is told.
+  void recordingFailed();
 
   Canvas picture_;
   std::map<std::string, Factory> factories_;
@@ -128,6 +143,8 @@ class App : public core::RunHost {
   int inEvents_ = 0;  // yields on the stack that process events
   std::chrono::steady_clock::time_point lastFrame_{};
   std::vector<DeferredDisplay*> deferred_;
+
+  std::unique_ptr<ResultRecorder> recorder_;
 };
 
 // The drawing area's size in pixels: 11805 x 5445 twips at 96 dots per inch.

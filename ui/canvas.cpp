@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -542,6 +543,15 @@ bool Canvas::saveBmp(const std::string& path) const {
 bool Canvas::save(const std::string& path) const {
   core::FpFlagsKeeper keep;
   return image_.save(QString::fromStdString(path));
+}
+
+bool isPictureFileName(const std::string& path) {
+  const auto dot = path.rfind('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
+  std::string ending = path.substr(dot + 1);
+  std::transform(ending.begin(), ending.end(), ending.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ending == "png" || ending == "bmp";
 }
 
 }  // namespace ui

@@ -241,5 +241,7 @@ void PointTrail::redraw(int count, const At& at) {
   }
   caughtUp(count);
 }
+// Whether the file name ends in .png or .bmp (in any case): the files pictures are saved to.
+bool isPictureFileName(const std::string& path);
 
 }  // namespace ui

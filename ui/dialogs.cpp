@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QString>
 
@@ -50,6 +51,20 @@ bool QtDialogs::ask(const std::string& text, const std::string& title) {
               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+std::string QtDialogs::chooseFile(const FileRequest& request) {
+  core::FpFlagsKeeper keep;
+  QFileDialog dialog(parentFor(*this), QString::fromStdString(request.title), QString(),
+                     QString::fromStdString(request.filter));
+  const bool save = request.use == FileRequest::Use::Save;
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!request.suffix.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.suffix));
+  if (save && !request.suggested.empty())
+    dialog.selectFile(QString::fromStdString(request.suggested));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front().toStdString();
+}
+
 void RecordingDialogs::message(const core::Message& m) {
   messages_.push_back(m);
   if (sink) sink("message [" + m.title + "] " + oneLine(m.text));
@@ -64,6 +79,14 @@ bool RecordingDialogs::ask(const std::string& text, const std::string& title) {
   }
   if (sink) sink("question [" + title + "] " + oneLine(text) + " -> " + (yes ? "yes" : "no"));
   return yes;
+}
+
+std::string RecordingDialogs::chooseFile(const FileRequest& request) {
+  fileRequests_.push_back(request);
+  if (files_.empty()) return {};
+  std::string path = files_.front();
+  files_.pop_front();
+  return path;
 }
 
 }  // namespace ui

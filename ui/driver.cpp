@@ -1,7 +1,7 @@
 #include "ui/driver.h"
 
-#include <QPixmap>
 #include <QLabel>
+#include <QPixmap>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -11,57 +11,12 @@
 #include "ui/app.h"
 #include "ui/canvas.h"
 #include "ui/form.h"
+#include "ui/script_line.h"
+#include "ui/setup.h"
 
 namespace ui {
 
 namespace {
-
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r';
-}
-
-std::string trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t\r");
-  if (b == std::string::npos) return {};
-  const auto e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
-}
-
-// A script line: the command, its first argument and the rest of the line. Words are
-// separated by any run of blanks and tabs, as hand-written files have them; the rest keeps
-// its inner blanks but not those around it.
-struct Words {
-  std::string cmd, target, rest;
-  std::string args;  // all after the command
-};
-
-Words split(const std::string& line) {
-  Words w;
-  std::size_t i = 0;
-  auto word = [&] {
-    while (i < line.size() && isBlank(line[i])) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && !isBlank(line[i])) ++i;
-    return line.substr(start, i - start);
-  };
-  w.cmd = word();
-  w.args = trimmed(line.substr(i));
-  w.target = word();
-  w.rest = trimmed(line.substr(i));
-  return w;
-}
-
-// Splits "Form8.Text27" into window and control; `dotted` tells whether there was a dot.
-struct Target {
-  std::string form, control;
-  bool dotted = false;
-};
-
-Target splitTarget(const std::string& target) {
-  const auto dot = target.find('.');
-  if (dot == std::string::npos) return {target, {}, false};
-  return {target.substr(0, dot), target.substr(dot + 1), true};
-}
 
 std::string coordinate(double v) {
   char buf[40];
@@ -127,18 +82,6 @@ std::string listing(const std::string& formName, const Control& c) {
   return line;
 }
 
-// The file types save-canvas writes, by the file's ending.
-bool picturePath(const std::string& path) {
-  const auto dot = path.rfind('.');
-  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return false;
-  std::string ending = path.substr(dot + 1);
-  std::transform(ending.begin(), ending.end(), ending.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return ending == "png" || ending == "bmp";
-}
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 }  // namespace
 
 Driver::Driver(App& app, RecordingDialogs& dialogs, std::ostream& out)
@@ -152,11 +95,9 @@ void Driver::run(const std::string& rawLine) {
 }
 
 void Driver::carryOut(const std::string& rawLine) {
-  std::string line = rawLine;
-  if (line.rfind(kByteOrderMark, 0) == 0) line.erase(0, kByteOrderMark.size());
-  const std::string t = trimmed(line);
-  if (t.empty() || t.front() == '#') return;
-  const auto [cmd, target, rest, args] = split(line);
+  const std::optional<ScriptLine> line = readScriptLine(rawLine);
+  if (!line) return;
+  const auto& [cmd, target, rest, args] = *line;
 
   auto formOf = [&](const std::string& name) -> Form& {
     if (name.empty()) throw ScriptError(cmd + " needs a window");
@@ -165,7 +106,7 @@ void Driver::carryOut(const std::string& rawLine) {
     return *f;
   };
   auto controlOf = [&](const std::string& tgt) -> Control& {
-    const Target to = splitTarget(tgt);
+    const ScriptTarget to = splitTarget(tgt);
     if (to.control.empty()) throw ScriptError("expected Window.Control, got \"" + tgt + "\"");
     Control* c = formOf(to.form).find(to.control);
     if (c == nullptr) throw ScriptError("window " + to.form + " has no control " + to.control);
@@ -183,29 +124,25 @@ void Driver::carryOut(const std::string& rawLine) {
     expectNoRest();
     if (!app_.canOpen(target)) throw ScriptError("no window " + target + " to open");
     app_.open(target);
-  } else if (cmd == "set") {
-    Control& c = controlOf(target);
-    if (auto* box = dynamic_cast<TextBox*>(&c)) {
-      requireEnabled(c);
-      box->setText(rest);
-    } else if (auto* area = dynamic_cast<TextArea*>(&c)) {
-      requireEnabled(c);
-      area->setText(rest);
-    } else {
-      throw ScriptError(target + " is not a text box");
+  } else if (cmd == "set" || cmd == "check" || cmd == "select") {
+    const auto step = readInput(cmd, controlOf(target), rest);
+    if (const auto* fault = std::get_if<InputFault>(&step)) {
+      switch (*fault) {
+        case InputFault::NotATextBox:
+          throw ScriptError(target + " is not a text box");
+        case InputFault::NotACheckBox:
+          throw ScriptError(target + " is not a check box");
+        case InputFault::NotAnOption:
+          throw ScriptError(target + " is not an option button");
+        case InputFault::CheckNeedsOnOff:
+          throw ScriptError("check takes on or off");
+        case InputFault::UnexpectedWords:
+          throw ScriptError("unexpected \"" + rest + "\"");
+        case InputFault::Disabled:
+          throw ScriptError(target + " is disabled");
+      }
     }
-  } else if (cmd == "check") {
-    auto* box = dynamic_cast<CheckBox*>(&controlOf(target));
-    if (box == nullptr) throw ScriptError(target + " is not a check box");
-    if (rest != "on" && rest != "off") throw ScriptError("check takes on or off");
-    requireEnabled(*box);
-    if (box->checked() != (rest == "on")) box->click();
-  } else if (cmd == "select") {
-    expectNoRest();
-    auto* option = dynamic_cast<OptionButton*>(&controlOf(target));
-    if (option == nullptr) throw ScriptError(target + " is not an option button");
-    requireEnabled(*option);
-    option->click();
+    applyInput(std::get<InputStep>(step));
   } else if (cmd == "click") {
     Control& c = controlOf(target);
     if (auto* pic = dynamic_cast<PictureBox*>(&c)) {
@@ -244,10 +181,18 @@ void Driver::carryOut(const std::string& rawLine) {
     }
     if (n < 1) throw ScriptError("stop-after takes a whole number from 1 on");
     app_.stopAfter(n);
+  } else if (cmd == "record") {
+    // From the next run on, a CSV row for every output cycle of the running window.
+    if (args.empty()) throw ScriptError("record needs a file name, or off");
+    if (args == "off") {
+      app_.stopRecording();
+    } else if (!app_.startRecording(args)) {
+      throw ScriptError("cannot write " + args);
+    }
   } else if (cmd == "print") {
     expectNoRest();
     // Everything is looked up before a word is written: a bad target leaves no half line.
-    const Target to = splitTarget(target);
+    const ScriptTarget to = splitTarget(target);
     const std::string value = to.dotted ? oneLine(controlOf(target).describe())
                                         : formOf(to.form).windowTitle().toStdString();
     out_ << target << " = " << value << '\n';
@@ -266,7 +211,7 @@ void Driver::carryOut(const std::string& rawLine) {
   } else if (cmd == "save-canvas") {
     const std::string& path = args;
     if (path.empty()) throw ScriptError("save-canvas needs a file name");
-    if (!picturePath(path)) {
+    if (!isPictureFileName(path)) {
       throw ScriptError("save-canvas writes .png or .bmp files only, not \"" + path + "\"");
     }
     if (!app_.picture().save(path)) throw ScriptError("cannot write " + path);

@@ -5,8 +5,11 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -24,6 +27,7 @@
 #include "ui/app.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
+#include "ui/setup.h"
 
 namespace ui {
 
@@ -462,9 +466,100 @@ Form::Form(App& app, std::string name, const std::string& caption)
 }
 
 QSize Form::sizeHint() const {
-  // What the controls ask for, not what a scroll area would offer of its own accord.
-  if (content_->layout() != nullptr) return content_->sizeHint();
-  return content_->minimumSize().isEmpty() ? size() : content_->minimumSize();
+  // What the controls and the menu ask for, not what a scroll area would offer of its own
+  // accord.
+  if (content_->layout() != nullptr) return content_->sizeHint() + QSize(0, menuHeight());
+  return content_->minimumSize().isEmpty() ? size()
+                                           : content_->minimumSize() + QSize(0, menuHeight());
+}
+
+int Form::menuHeight() const {
+  // A menu bar the desktop shows in a place of its own takes no room in the window.
+  if (menuBar_ == nullptr || menuBar_->isNativeMenuBar()) return 0;
+  return menuBar_->sizeHint().height();
+}
+
+QAction* Form::addMenuItem(QMenu& menu, const std::string& text, const QKeySequence& keys,
+                           std::function<void()> fn) {
+  QAction* action = menu.addAction(qs(text));
+  action->setShortcut(keys);
+  QObject::connect(action, &QAction::triggered, this, [this, fn = std::move(fn)] { handle(fn); });
+  return action;
+}
+
+void Form::makeMenu() {
+  // A menu bar above the controls is where a user looks for saving and loading; it leaves every
+  // control where it is in the client area, documented positions included.
+  auto* bar = new QMenuBar(this);
+  QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
+  if (hasInputs(*this)) {
+    addMenuItem(*file, "Сохранить исходные данные…", QKeySequence::Save, [this] { saveSetupAs(); });
+    addMenuItem(*file, "Загрузить исходные данные…", QKeySequence::Open,
+                [this] { loadSetupFrom(); });
+  }
+  const bool hasResults = std::any_of(made_.begin(), made_.end(), [](const Control* c) {
+    return dynamic_cast<const ResultBox*>(c) != nullptr;
+  });
+  if (hasResults) {
+    file->addSeparator();
+    addMenuItem(*file, "Записывать результаты в файл CSV…", QKeySequence(),
+                [this] { recordResultsAs(); });
+    QAction* stop = addMenuItem(*file, "Остановить запись результатов", QKeySequence(),
+                                [this] { stopRecordingResults(); });
+    // Only the window being recorded can end its recording.
+    QObject::connect(file, &QMenu::aboutToShow, stop, [this, stop] {
+      const ResultRecorder* r = app.recording();
+      stop->setEnabled(r != nullptr && r->formName() == name_);
+    });
+  }
+  addFileMenuItems(*file);
+  if (file->isEmpty()) {
+    delete bar;
+    return;
+  }
+  menuBar_ = bar;
+  layout()->setMenuBar(bar);
+}
+
+void Form::saveSetupAs() {
+  const std::string path = app.dialogs.chooseFile(
+      {FileRequest::Use::Save, "Сохранить исходные данные окна " + name_,
+       "Исходные данные Vornel1 (*.txt);;Все файлы (*)", name_ + ".txt", "txt"});
+  if (path.empty()) return;
+  try {
+    saveSetup(*this, path);
+  } catch (const SetupError& e) {
+    app.message({e.what(), "Vornel1"});
+  }
+}
+
+void Form::loadSetupFrom() {
+  const std::string path = app.dialogs.chooseFile({FileRequest::Use::Open,
+                                                   "Загрузить исходные данные в окно " + name_,
+                                                   "Исходные данные Vornel1 (*.txt);;Все файлы (*)",
+                                                   {},
+                                                   {}});
+  if (path.empty()) return;
+  try {
+    loadSetup(*this, path);
+  } catch (const SetupError& e) {
+    app.message({e.what(), "Vornel1"});
+  }
+}
+
+void Form::recordResultsAs() {
+  const std::string path = app.dialogs.chooseFile(
+      {FileRequest::Use::Save, "Записывать результаты окна " + name_ + " в файл",
+       "Таблица CSV (*.csv);;Все файлы (*)", name_ + ".csv", "csv"});
+  if (path.empty()) return;
+  if (!app.startRecording(path, name_)) {
+    app.message({"Не удалось записать файл " + path, "Vornel1"});
+  }
+}
+
+void Form::stopRecordingResults() {
+  const ResultRecorder* r = app.recording();
+  if (r != nullptr && r->formName() == name_) app.stopRecording();
 }
 
 Form::~Form() = default;
@@ -512,15 +607,19 @@ void Form::arrange() {
     QWidget::setTabOrder(chain[i - 1]->widget(), chain[i]->widget());
   }
 
+  const QSize documented = size();
+  makeMenu();
   if (placed_) {
-    // The documented size is the least the window gets; it grows by as much as the fitted
-    // controls now reach beyond their documented extent.
-    const QSize grown = size() + fitDocumentedPlaces();
+    // The documented size is the least the client area gets; it grows by as much as the
+    // fitted controls now reach beyond their documented extent, and the window by the menu
+    // bar above it as well.
+    const QSize grown = documented + fitDocumentedPlaces();
     content_->setMinimumSize(grown);
+    const QSize window = grown + QSize(0, menuHeight());
     if (minimumSize() == maximumSize()) {
-      setFixedSize(grown);
+      setFixedSize(window);
     } else {
-      resize(grown);
+      resize(window);
     }
   }
 }

@@ -17,7 +17,11 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QAbstractButton;
+class QAction;
 class QGroupBox;
+class QKeySequence;
+class QMenu;
+class QMenuBar;
 class QScrollBar;
 
 namespace ui {
@@ -291,10 +295,29 @@ class Form : public QWidget, public Container {
   // Makes the window ready to be shown, once its controls exist: the keyboard walks the input
   // boxes first, then the option buttons and check boxes, then the buttons, and the result
   // boxes last, each group in the order the controls were made; documented positions are
-  // fitted to the interface font.
+  // fitted to the interface font; the "Файл" menu is made.
   void arrange();
 
+  // The menu bar above the controls, or null for a window with nothing in its menu. The
+  // controls keep their places in the client area under it.
+  QMenuBar* menuBar() const { return menuBar_; }
+
+  // The "Файл" menu's items for the window's inputs (Ctrl+S, Ctrl+O): ask for a file and save
+  // the set-up to it, or load one from it; a failure is said in a message box.
+  void saveSetupAs();
+  void loadSetupFrom();
+  // The "Файл" menu's items for the window's results: ask for a CSV file and record the
+  // window's output cycles to it from now on; end that recording.
+  void recordResultsAs();
+  void stopRecordingResults();
+
  protected:
+  // The window's own items of its "Файл" menu, after the common ones.
+  virtual void addFileMenuItems(QMenu& menu) { (void)menu; }
+  // An item of a menu that runs as a handler of this window.
+  QAction* addMenuItem(QMenu& menu, const std::string& text, const QKeySequence& keys,
+                       std::function<void()> fn);
+
   void closeEvent(QCloseEvent* event) override;
   // The close box of the window was used; closes this window only unless overridden.
   virtual void onCloseBox();
@@ -309,6 +332,10 @@ class Form : public QWidget, public Container {
   std::map<std::string, Control*> controls_;
   std::vector<Control*> made_;  // in the order the controls were made
   QWidget* content_;            // what the controls are placed on
+  QMenuBar* menuBar_ = nullptr;
+  // The room the menu bar takes above the controls.
+  int menuHeight() const;
+  void makeMenu();
 };
 
 }  // namespace ui

@@ -96,10 +96,11 @@ TEST_F(ScreenTest, OnALaptopScreenEveryWindowOpensWholeAtItsNaturalSizeAndApart)
     corners.push_back(f->frameGeometry().topLeft());
   }
   // The retardation window fits under the main window; the collision window covers no more
-  // than a strip of the drawing area's bottom, which is all the screen leaves.
+  // than a strip of the drawing area's bottom, which is all the screen leaves once the two
+  // windows have their menu bars.
   EXPECT_FALSE(app.find("Form8")->frameGeometry().intersects(picture));
   const QRect under = app.find("Form13")->frameGeometry().intersected(picture);
-  EXPECT_LE(under.height(), 30);
+  EXPECT_LE(under.height(), 50);
 }
 
 // The potentials window, the most crowded one, leaves the whole drawing area in view.
