@@ -100,6 +100,8 @@ Form12::Form12(ui::App& app)
   Command4.onClick([this] { makeNC0Steps(); });
   Command5.onClick([this] { app::clearAndDrawGrid(this->app.picture(), app::Grid::Mechanics); });
   Command16.onClick([this] { closeForm(); });
+  Command10.onClick([this] { runTest(); });
+  Check33.onClick([this] { toggleComparison(); });
 }
 
 void Form12::layOut() {
