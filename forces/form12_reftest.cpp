@@ -82,25 +82,8 @@ bool Form12::prepareTest(ReferenceTest t) {
     pic.circle(x, y, S.R(22) * 3 / P.ML, ui::kValue1);
   }
 
-  P.T = 0;
-  P.StopFlag = 0;
-  P.NC = 0;
-  startTestAnalysis(P, t);
-
-  // Nothing of an earlier run acts on the first step: no recorded accelerations, no body 3.
-  S.A1x = S.A1y = S.A1 = 0;
-  S.A2x = S.A2y = S.A2 = 0;
-  S.AX(1) = 0;
-  S.AX(2) = 0;
-  S.AY(1) = 0;
-  S.AY(2) = 0;
-  for (int i = 1; i <= 43; ++i) P.DZ(i) = 0;
-  S.FX(31) = 0;
-  S.FY(31) = 0;
-  S.FX(32) = 0;
-  S.FY(32) = 0;
+  // A test runs free, never on guides.
   Check4.setChecked(false);
-
   for (const PrintedLine& line : testDataLines(t)) pic.text(line.x, line.y, line.text);
   if (t == ReferenceTest::Ray) {
     pic.circle(P.X0, P.Y0, P.RoundFactor * 696 / P.ML, ui::kValue1);
@@ -127,8 +110,6 @@ bool Form12::prepareTest(ReferenceTest t) {
   Label27.setCaption("Q31");
   if (S.Law == kSchwarzschild) {
     Check25.setChecked(true);
-    P.VX(1) = 0;
-    P.VY(1) = 0;
     pic.text(20.5, 20.8, "Внимание. Здесь VX1=0 и VY1=0");
     Label16.setCaption("Ar2");
     Label17.setCaption("At2");
@@ -136,17 +117,8 @@ bool Form12::prepareTest(ReferenceTest t) {
     Label23.setCaption("Vt2");
     Label29.setCaption("Rsh");
     Label27.setCaption("Q3");
-    loop_.toPolar();
   }
-
-  S.Guides = 0;
-  S.IsoObs = 0;
-  S.IsoTable = 0;
-  S.Move1 = Check25.checked() ? 0 : 1;
-  S.Analysis = Check33.checked() ? 1 : 0;
-  // The state from the bodies; the start of a run is an ordinary one but for its analysis.
-  loop_.start();
-  S.TestKind = testKind(t);
+  startTestRun(P, loop_, t, Check25.checked(), Check33.checked());
   return true;
 }
 

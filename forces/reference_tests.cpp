@@ -1,5 +1,7 @@
 #include "forces/reference_tests.h"
 
+#include "forces/laws.h"
+
 namespace forces {
 
 std::int32_t testKind(ReferenceTest t) {
@@ -114,6 +116,41 @@ void startTestAnalysis(core::Program& P, ReferenceTest t) {
   S.Rmax = S.TestKind == 3 ? S.Rmin : 0;
   S.ApoFlag = 1;
   S.Rprev = 0;
+}
+
+void startTestRun(core::Program& P, Loop& loop, ReferenceTest t, bool bodyOneHeld, bool analysis) {
+  core::ForcesState& S = P.forces;
+  P.T = 0;
+  P.StopFlag = 0;
+  P.NC = 0;
+  startTestAnalysis(P, t);
+
+  // Nothing of an earlier run acts on the first step: no recorded accelerations, no body 3.
+  S.A1x = S.A1y = S.A1 = 0;
+  S.A2x = S.A2y = S.A2 = 0;
+  S.AX(1) = 0;
+  S.AX(2) = 0;
+  S.AY(1) = 0;
+  S.AY(2) = 0;
+  for (int i = 1; i <= 43; ++i) P.DZ(i) = 0;
+  S.FX(31) = 0;
+  S.FY(31) = 0;
+  S.FX(32) = 0;
+  S.FY(32) = 0;
+
+  if (S.Law == kSchwarzschild) {
+    P.VX(1) = 0;
+    P.VY(1) = 0;
+    loop.toPolar();
+  }
+  S.Guides = 0;
+  S.IsoObs = 0;
+  S.IsoTable = 0;
+  S.Move1 = bodyOneHeld ? 0 : 1;
+  S.Analysis = analysis ? 1 : 0;
+  // The state from the bodies, as an ordinary start makes it; the analysis is the test's.
+  loop.start();
+  S.TestKind = testKind(t);
 }
 
 std::vector<PrintedLine> testDataLines(ReferenceTest t) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/program.h"
+#include "forces/loop.h"
 #include "forces/scenario.h"
 
 namespace forces {
@@ -35,6 +36,13 @@ void setTestData(core::Program& P, ReferenceTest t, double rayMass, std::int32_t
 // radius, which setTestData has set. The manoeuvre keeps its two closest approaches in Rmin and
 // Rmax.
 void startTestAnalysis(core::Program& P, ReferenceTest t);
+
+// What a test run starts from once its data are set and its law chosen (P.forces.Law): the
+// clock and the analysis at their start, no accelerations or forces of body 3 left from an
+// earlier run, under law 8 body 1 at rest and body 2 in polar form about it, the flags of the
+// run and the state vector. Body 1 is held when `bodyOneHeld` ("+ V1=0", which law 8 always
+// asks); `analysis` ("+ анализ ") has laws 6 and 7 compute the shares of their terms.
+void startTestRun(core::Program& P, Loop& loop, ReferenceTest t, bool bodyOneHeld, bool analysis);
 
 // What the test prints on the drawing area before the run: the constants, then the
 // scenario's data as the known values are usually quoted (they differ slightly from the

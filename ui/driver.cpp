@@ -1,7 +1,7 @@
 #include "ui/driver.h"
 
-#include <QPixmap>
 #include <QLabel>
+#include <QPixmap>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
