@@ -1,7 +1,7 @@
 #include "ui/driver.h"
 
-#include <QLabel>
 #include <QPixmap>
+#include <QLabel>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
