@@ -95,9 +95,9 @@ double mercuryTurning(int law) {
 // (6πGM / (c²a(1 − e²)) per orbit), what the post-Newtonian two-body law and the exact
 // Schwarzschild motion both give for a planet of Mercury's small mass.
 TEST(MercuryTest, PerihelionTurnsByTheKnownAmountUnderRelativisticLaws) {
-  EXPECT_NEAR(mercuryTurning(forces::kPostNewton2), 42.98, 0.5);
-  EXPECT_NEAR(mercuryTurning(forces::kSchwarzschild), 42.98, 0.5);
-  EXPECT_NEAR(mercuryTurning(forces::kPostNewton1), 42.98, 0.5);
+  EXPECT_NEAR(mercuryTurning(forces::kPostNewton2), 42.98, 0.25);
+  EXPECT_NEAR(mercuryTurning(forces::kSchwarzschild), 42.98, 0.25);
+  EXPECT_NEAR(mercuryTurning(forces::kPostNewton1), 42.98, 0.25);
 }
 
 // Newton's law alone closes the orbit: the perihelion stands still.
