@@ -1,6 +1,8 @@
 // The reference tests of the potentials window ("Выполнить тест") and the window comparing the
 // two post-Newtonian laws, driven as a user drives them.
 
+#include <QFontMetrics>
+#include <QWidget>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -279,6 +281,16 @@ TEST_F(ReferenceTestTest, TheAnalysisBoxOpensAndClosesTheComparisonWindow) {
   for (const char* box : kShares) EXPECT_EQ(text(std::string("Form3.") + box), box);
   EXPECT_EQ(text("Form3.Check1"), "off");
   EXPECT_EQ(text("Form3.Check2"), "off");
+  // A share with 15 digits and an exponent shows whole, and the columns stay columns where
+  // the check boxes widen their rows.
+  auto box = [&f3](const char* name) { return f3.find(name)->widget()->geometry(); };
+  const QWidget* wide = f3.find("Text6")->widget();
+  EXPECT_GE(box("Text6").width(),
+            QFontMetrics(wide->font()).horizontalAdvance("-2,55058781814342E-08"));
+  EXPECT_EQ(box("Text3").left(), box("Text6").left());
+  EXPECT_EQ(box("Text7").left(), box("Text8").left());
+  EXPECT_EQ(box("Text11").left(), box("Text14").left());
+  EXPECT_GT(box("Text6").left(), box("Check1").right());
   run({"check Form3.Check1 on", "check Form12.Check33 off"});
   app.freeClosed();
   EXPECT_EQ(app.find("Form3"), nullptr);
