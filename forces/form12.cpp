@@ -104,6 +104,8 @@ Form12::Form12(ui::App& app)
   Command8.onClick([this] { drawFieldPicture(); });
   QObject::connect(qobject_cast<QAbstractButton*>(Check12.widget()), &QAbstractButton::toggled,
                    this, [this] { readOptions(); });
+  Command10.onClick([this] { runTest(); });
+  Check33.onClick([this] { toggleComparison(); });
 }
 
 void Form12::layOut() {

@@ -7,6 +7,7 @@
 #include "forces/loop.h"
 #include "forces/motion.h"
 #include "forces/observation.h"
+#include "forces/reference_tests.h"
 #include "ui/app.h"
 #include "ui/form.h"
 #include "ui/panel.h"
@@ -276,6 +277,18 @@ class Form12 : public ui::Form {
   // Converts the model to real values and prints the conversion's lines; R2 is read from its
   // box unless the circular set-up has just set it.
   void convertModel(bool radiusFromBox);
+
+  // --- Reference tests and the comparison of the post-Newtonian laws ---------------------------
+  ReferenceTest selectedTest() const;
+  void runTest();
+  // The scenario with the run's inputs (a box that is no number fails here) ...
+  void setUpTest(ReferenceTest t);
+  // ... and what comes before the motion; false when the law is refused for the test.
+  bool prepareTest(ReferenceTest t);
+  // "+ анализ " opens the comparison window or closes it.
+  void toggleComparison();
+  // The comparison window shows the shares of a run of law 6 or 7 that computes them.
+  void showComparison();
 
   // --- Running ----------------------------------------------------------------------------------
   void startExperiment();

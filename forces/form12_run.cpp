@@ -249,6 +249,7 @@ void Form12::outputCycle() {
   observe(P, observationOptions());
   drawOutput(app.picture(), P, drawOptions());
   showResults();
+  showComparison();
 }
 
 void Form12::showResults() {

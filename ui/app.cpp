@@ -10,6 +10,7 @@
 
 #include "ui/form.h"
 #include "ui/placement.h"
+#include "ui/vector_state.h"
 
 namespace ui {
 
@@ -183,6 +184,7 @@ void App::runStarting() {
   activeStopAfter_ = pendingStopAfter_;
   pendingStopAfter_ = 0;
   if (activeStopAfter_ == 1) program.StopFlag = 1;
+  clearVectorState();
 }
 
 namespace {
@@ -257,8 +259,12 @@ bool App::yield() {
   }
   // A window that yields after every step must not pay for the event processing every time:
   // nobody sees more than a frame, and a click waits at most one.
+  // The output cycle before the yield has worked with the toolkit, and so may the events.
   const auto now = std::chrono::steady_clock::now();
-  if (now - lastFrame_ < frameInterval) return anyOpen();
+  if (now - lastFrame_ < frameInterval) {
+    clearVectorState();
+    return anyOpen();
+  }
   lastFrame_ = now;
   core::FpFlagsKeeper keep;
   // The widgets are up to date before any event can look at them (a repaint, a key typed into
@@ -267,6 +273,7 @@ bool App::yield() {
   ++inEvents_;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   --inEvents_;
+  clearVectorState();
   return anyOpen();
 }
 

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "core/failure.h"
 #include "core/numtext.h"
@@ -105,7 +106,9 @@ QSize neededSize(QWidget* w) {
   if (qobject_cast<QAbstractButton*>(w) != nullptr) return w->sizeHint();
   // A caption keeps a little room before the box that follows it.
   if (auto* l = qobject_cast<QLabel*>(w)) return l->sizeHint() + QSize(4, 0);
-  if (qobject_cast<QLineEdit*>(w) != nullptr) return {0, w->sizeHint().height()};
+  // A box is as wide as documented unless the window asks more of it (a result box that
+  // must show a whole number).
+  if (qobject_cast<QLineEdit*>(w) != nullptr) return {w->minimumWidth(), w->sizeHint().height()};
   return {0, 0};
 }
 
@@ -117,30 +120,41 @@ QSize Container::fitDocumentedPlaces() {
     return a.place.top != b.place.top ? a.place.top < b.place.top : a.place.left < b.place.left;
   });
   constexpr int kGap = 4;
-  int down = 0;  // how far the rows so far grew
+  // Controls documented at the same left edge form a column and keep it: a control pushed
+  // right in its row takes the others of its column along (found again until none moves).
+  std::map<int, int> columnShift;
   QSize documented, reach;
-  for (std::size_t i = 0; i < items.size();) {
-    std::size_t end = i;
-    while (end < items.size() && items[end].place.top == items[i].place.top) ++end;
-    int grew = 0;
-    int right = std::numeric_limits<int>::min();
-    for (std::size_t k = i; k < end; ++k) {
-      const Twips& t = items[k].place;
-      QRect r(px(t.left), px(t.top) + down, px(t.width), px(t.height));
-      documented = documented.expandedTo(QSize(r.right() + 1, r.bottom() + 1 - down));
-      const QSize need = neededSize(items[k].widget);
-      r.setWidth(std::max(r.width(), need.width()));
-      r.setHeight(std::max(r.height(), need.height()));
-      if (right != std::numeric_limits<int>::min() && r.left() < right + kGap) {
-        r.moveLeft(right + kGap);
+  for (bool moved = true; moved;) {
+    moved = false;
+    documented = reach = QSize();
+    int down = 0;  // how far the rows so far grew
+    for (std::size_t i = 0; i < items.size();) {
+      std::size_t end = i;
+      while (end < items.size() && items[end].place.top == items[i].place.top) ++end;
+      int grew = 0;
+      int right = std::numeric_limits<int>::min();
+      for (std::size_t k = i; k < end; ++k) {
+        const Twips& t = items[k].place;
+        QRect r(px(t.left), px(t.top) + down, px(t.width), px(t.height));
+        documented = documented.expandedTo(QSize(r.right() + 1, r.bottom() + 1 - down));
+        const QSize need = neededSize(items[k].widget);
+        r.setWidth(std::max(r.width(), need.width()));
+        r.setHeight(std::max(r.height(), need.height()));
+        int& shift = columnShift[t.left];
+        r.moveLeft(r.left() + shift);
+        if (right != std::numeric_limits<int>::min() && r.left() < right + kGap) {
+          r.moveLeft(right + kGap);
+          shift = r.left() - px(t.left);
+          moved = true;
+        }
+        items[k].widget->setGeometry(r);
+        right = r.right() + 1;
+        grew = std::max(grew, r.height() - px(t.height));
+        reach = reach.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
       }
-      items[k].widget->setGeometry(r);
-      right = r.right() + 1;
-      grew = std::max(grew, r.height() - px(t.height));
-      reach = reach.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+      down += grew;
+      i = end;
     }
-    down += grew;
-    i = end;
   }
   return (reach - documented).expandedTo(QSize(0, 0));
 }
