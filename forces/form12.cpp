@@ -9,18 +9,12 @@
 #include "app/grids.h"
 #include "forces/analysis.h"
 #include "forces/drawing.h"
+#include "forces/form12_messages.h"
 #include "forces/laws.h"
 #include "forces/scenario.h"
 #include "ui/attempt.h"
 
 namespace forces {
-
-namespace {
-
-const core::Message kBadInput{"Введите правильно данные", "Vornel"};
-const core::Message kSolveFailed{"Ошибка решения", "Vornel"};
-
-}  // namespace
 
 // The potentials window as the shared run loop sees it.
 class Form12::Run : public core::Experiment {
@@ -54,8 +48,8 @@ class Form12::Run : public core::Experiment {
   }
 
   bool windowGone() const override { return f_.isClosed(); }
-  core::Message failureMessage() const override { return kSolveFailed; }
-  std::optional<core::Message> noWindowMessage() const override { return kSolveFailed; }
+  core::Message failureMessage() const override { return msg::kSolveFailed; }
+  std::optional<core::Message> noWindowMessage() const override { return msg::kSolveFailed; }
 
  private:
   Form12& f_;
@@ -92,7 +86,7 @@ Form12::Form12(ui::App& app)
 
   Command7.onClick([this] {
     converted_ = false;
-    ui::attempt(this->app.dialogs, kBadInput, [this] { setInitialData(); });
+    ui::attempt(this->app.dialogs, msg::kBadInput, [this] { setInitialData(); });
   });
   Command1.onClick([this] { startExperiment(); });
   Command2.onClick([this] { P.StopFlag = 1; });
@@ -154,7 +148,7 @@ void Form12::load() {
   P.forces.Xstart.fill(0);
   P.forces.Ystart.fill(0);
   app::clearAndDrawGrid(app.picture(), app::Grid::Mechanics);
-  ui::attempt(app.dialogs, kBadInput, [this] { setInitialData(); });
+  ui::attempt(app.dialogs, msg::kBadInput, [this] { setInitialData(); });
 }
 
 void Form12::readOptions() {

@@ -10,6 +10,7 @@
 #include "forces/field_picture.h"
 #include "forces/form12.h"
 #include "forces/form12_messages.h"
+#include "forces/form3.h"
 #include "forces/laws.h"
 #include "ui/attempt.h"
 
@@ -178,26 +179,11 @@ void Form12::drawField() {
   }
 }
 
-// The comparison window is looked up by its name and its boxes by theirs (Text1 .. Text16); the
-// picture writes nothing when it is not open. The rows of the force on body 2 are zeroed; the
-// variant's row of the force on body 1 gets the shares of the last direction and their sum.
+// The field picture writes the comparison window (when it is open) in its own way: the rows
+// of the force on body 2 zeroed, the variant's row of the force on body 1 with the shares of
+// the last direction.
 void Form12::writeComparison() {
-  ui::Form* f3 = app.find("Form3");
-  if (f3 == nullptr) return;
-  const auto box = [f3](const char* name) { return dynamic_cast<ui::TextBox*>(f3->find(name)); };
-  for (const char* name :
-       {"Text1", "Text2", "Text3", "Text7", "Text4", "Text5", "Text6", "Text8"}) {
-    if (ui::TextBox* b = box(name)) b->setText("0");
-  }
-  const bool first = P.forces.Law == kPostNewton1;
-  const char* const shares[2][3] = {{"Text9", "Text10", "Text11"}, {"Text12", "Text13", "Text14"}};
-  for (int k = 0; k < 3; ++k) {
-    if (ui::TextBox* b = box(shares[first ? 0 : 1][k])) b->setNumber(P.Y(41 + k));
-  }
-  const double sum = P.Y(41) + P.Y(42) + P.Y(43);
-  if (ui::TextBox* b = box(first ? "Text15" : "Text16")) {
-    b->setNumber(std::trunc(P.RoundFactor * 100 * sum) / P.RoundFactor);
-  }
+  if (auto* f3 = app.find<Form3>("Form3")) f3->showFieldShares();
 }
 
 }  // namespace forces

@@ -4,20 +4,12 @@
 
 #include "app/form1.h"
 #include "forces/form12.h"
+#include "forces/form12_messages.h"
 #include "forces/form3.h"
 #include "forces/laws.h"
 #include "ui/attempt.h"
 
 namespace forces {
-
-namespace {
-
-const core::Message kBadInput{"Введите правильно данные", "Vornel"};
-const core::Message kSolveFailed{"Ошибка решения", "Vornel"};
-const core::Message kManoeuvreLaws{
-    "Этот вариант теста выполняется только для Ньютон или Ньютон+DX2", "Vornel"};
-
-}  // namespace
 
 ReferenceTest Form12::selectedTest() const {
   if (Option15.checked()) return ReferenceTest::Ray;
@@ -30,9 +22,9 @@ void Form12::runTest() {
   const ReferenceTest t = selectedTest();
   // The test puts its own model in place of whatever the set-up converted.
   converted_ = false;
-  if (!ui::attempt(app.dialogs, kBadInput, [&] { setUpTest(t); })) return;
+  if (!ui::attempt(app.dialogs, msg::kBadInput, [&] { setUpTest(t); })) return;
   bool go = false;
-  if (!ui::attempt(app.dialogs, kSolveFailed, [&] { go = prepareTest(t); })) return;
+  if (!ui::attempt(app.dialogs, msg::kSolveFailed, [&] { go = prepareTest(t); })) return;
   if (go) runExperiment();
 }
 
@@ -93,12 +85,12 @@ bool Form12::prepareTest(ReferenceTest t) {
 
   readLaw();
   if (t == ReferenceTest::Manoeuvre && S.Law >= kHall) {
-    app.message(kManoeuvreLaws);
+    app.message(msg::kManoeuvreLaws);
     return false;
   }
   // As for an ordinary start: a version number that names no law would run on stale forces.
   if (S.Law == kNoLaw) {
-    app.message(kBadInput);
+    app.message(msg::kBadInput);
     return false;
   }
 

@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "core/numtext.h"
 #include "forces/form12.h"
+#include "forces/form12_messages.h"
 #include "forces/laws.h"
 #include "forces/scenario.h"
 #include "ui/attempt.h"
@@ -11,13 +12,6 @@
 namespace forces {
 
 namespace {
-
-const core::Message kBadInput{"Введите правильно данные", "Vornel"};
-const core::Message kSolveFailed{"Ошибка решения", "Vornel"};
-const core::Message kMassWarning{"Я не рекомендую задавать m1 < m2", "Vornel"};
-const core::Message kOnlyNewton{"Программа с этим вариантом работает только для Ньютона", "Vornel"};
-const core::Message kGuidesNoBody3{"При движение по направляющим масса m3 не используется",
-                                   "Vornel"};
 
 std::string num(double v) {
   return core::formatGeneral(core::checkedValue(v, "print"));
@@ -28,14 +22,14 @@ std::string num(double v) {
 // --- Start ---------------------------------------------------------------------------------------
 
 void Form12::startExperiment() {
-  if (!ui::attempt(app.dialogs, kBadInput, [this] {
+  if (!ui::attempt(app.dialogs, msg::kBadInput, [this] {
         readModel();
         readRunInputs();
       })) {
     return;
   }
   bool go = false;
-  if (!ui::attempt(app.dialogs, kSolveFailed, [&] { go = prepareStart(); })) return;
+  if (!ui::attempt(app.dialogs, msg::kSolveFailed, [&] { go = prepareStart(); })) return;
   if (go) runExperiment();
 }
 
@@ -49,7 +43,7 @@ void Form12::readModel() {
   S.m02 = Text80.value();
   S.m2 = S.m02;
   S.m3 = Text76.value();
-  if (S.m1 < S.m2) app.message(kMassWarning);
+  if (S.m1 < S.m2) app.message(msg::kMassWarning);
   readBodies();
   P.X(3) = Text16.value();
   P.Y(3) = Text40.value();
@@ -111,17 +105,17 @@ bool Form12::prepareStart() {
 
   readLaw();
   if (S.Law >= kHall && Check8.checked()) {
-    app.message(kOnlyNewton);
+    app.message(msg::kOnlyNewton);
     return false;
   }
   if (Check4.checked() && Check8.checked()) {
-    app.message(kGuidesNoBody3);
+    app.message(msg::kGuidesNoBody3);
     return false;
   }
   // "ОТО №" with a number that names no version selects no law at all: a run would go on with
   // whatever forces an earlier computation left. The number is refused as bad input.
   if (S.Law == kNoLaw) {
-    app.message(kBadInput);
+    app.message(msg::kBadInput);
     return false;
   }
 
@@ -181,7 +175,7 @@ void Form12::prepareBody3AndAxes() {
 // --- Continue, NC0 steps, the run ---------------------------------------------------------------
 
 void Form12::continueExperiment() {
-  const bool read = ui::attempt(app.dialogs, kBadInput, [this] {
+  const bool read = ui::attempt(app.dialogs, msg::kBadInput, [this] {
     P.NC0 = Text10.count();
     P.forces.dt0 = Text9.value();
     P.dt = P.forces.dt0;
@@ -195,7 +189,7 @@ void Form12::continueExperiment() {
 }
 
 void Form12::makeNC0Steps() {
-  if (!ui::attempt(app.dialogs, kBadInput, [this] { P.NC0 = Text10.count(); })) return;
+  if (!ui::attempt(app.dialogs, msg::kBadInput, [this] { P.NC0 = Text10.count(); })) return;
   P.StopFlag = 1;
   runExperiment();
 }

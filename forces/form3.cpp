@@ -1,5 +1,7 @@
 #include "forces/form3.h"
 
+#include <cmath>
+
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -69,6 +71,20 @@ void Form3::showComparison() {
     if (!Check2.checked()) P.Y(43) = 0;
     Text16.setNumber(percent(P.Y(41) + P.Y(42) + P.Y(43)));
   }
+}
+
+void Form3::showFieldShares() {
+  core::Program& P = this->P;
+  for (ui::TextBox* b : {&Text1, &Text2, &Text3, &Text7, &Text4, &Text5, &Text6, &Text8}) {
+    b->setText("0");
+  }
+  const bool first = P.forces.Law == kPostNewton1;
+  ui::TextBox* const shares[2][4] = {{&Text9, &Text10, &Text11, &Text15},
+                                     {&Text12, &Text13, &Text14, &Text16}};
+  ui::TextBox* const* row = shares[first ? 0 : 1];
+  for (int k = 0; k < 3; ++k) row[k]->setNumber(P.Y(41 + k));
+  row[3]->setNumber(std::trunc(P.RoundFactor * 100 * (P.Y(41) + P.Y(42) + P.Y(43))) /
+                    P.RoundFactor);
 }
 
 // Closed by its close box, the window is gone as if its check box on the potentials window

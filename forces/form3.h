@@ -16,6 +16,11 @@ class Form3 : public ui::Form {
   // keep what an earlier run wrote, so that the two can be compared side by side.
   void showComparison();
 
+  // What the field picture writes: the rows of the force on body 2 set to 0, and the row of
+  // the law in force of the force on body 1 with the shares of the picture's last direction
+  // and their sum in percent (the check boxes play no part there).
+  void showFieldShares();
+
   // The force of body 1 on body 2: law 6 in the first row, law 7 in the second.
   ui::ResultBox Text1{*this,   "Text1",
                       "Text1", ui::Twips{120, 240, 1935, 285},

@@ -1,12 +1,10 @@
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/numtext.h"
 #include "forces/form12.h"
 #include "support/window_test.h"
-#include "ui/form.h"
 
 namespace {
 
@@ -16,21 +14,6 @@ using Messages = std::vector<core::Message>;
 const core::Message kBadInput{"Введите правильно данные", "Vornel"};
 const core::Message kSolveFailed{"Ошибка решения", "Vornel"};
 const core::Message kContinue{"ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ", "Vornel"};
-
-// The field picture finds the comparison window by its name and its boxes by theirs; where the
-// window is not part of the build, one with the same names stands in for it.
-class ComparisonStandIn : public ui::Form {
- public:
-  explicit ComparisonStandIn(ui::App& app) : ui::Form(app, "Form3", "Form3") {
-    for (int i = 1; i <= 16; ++i) {
-      const std::string name = "Text" + std::to_string(i);
-      boxes_.push_back(std::make_unique<ui::TextBox>(*this, name, name, ui::Cell{i, 0}));
-    }
-  }
-
- private:
-  std::vector<std::unique_ptr<ui::TextBox>> boxes_;
-};
 
 class Form12FieldTest : public testsupport::WindowTest {
  protected:
@@ -161,12 +144,9 @@ TEST_F(Form12FieldTest, RefusalsAndFailures) {
 // of the terms of the force on body 1. Law 6, bodies at rest: the k2 term over the force is
 // -k2 / (Vs^2 - k2) with k2 = (5 m1 + 4 m2) K / R = 208.
 TEST_F(Form12FieldTest, SharesIntoTheComparisonWindow) {
-  if (!app.canOpen("Form3")) {
-    app.registerForm("Form3", [](ui::App& a) { return std::make_unique<ComparisonStandIn>(a); });
-  }
   run({"select Form12.Option4", "set Form12.Text20 1", "set Form12.Text3 0", "set Form12.Text4 0",
        "check Form12.Check33 on"});
-  if (app.find("Form3") == nullptr) run({"open Form3"});
+  ASSERT_NE(app.find("Form3"), nullptr);
   run({"click Form12.Command8"});
   EXPECT_TRUE(takeMessages().empty());
   const double share = -208.0 / 192;
