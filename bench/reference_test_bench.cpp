@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "core/run.h"
 #include "forces/analysis.h"
 #include "forces/laws.h"
@@ -60,21 +62,9 @@ void mercuryTenYears(benchmark::State& state, int law) {
   Host host;
   for (auto _ : state) {
     state.PauseTiming();
-    core::Program P;
-    P.setSharedConstants();
-    forces::setTestConstants(P);
-    forces::setTestData(P, forces::ReferenceTest::Mercury, 1, 1);
-    P.forces.dt0 = P.dt;
-    P.Niter = 10;
-    P.NC0 = 100000;
-    P.forces.Law = law;
-    forces::MotionFlags motion;
-    motion.newton = law == forces::kNewton;
-    forces::LoopFlags flags;
-    forces::Loop loop(P, motion, flags);
-    forces::startTestRun(P, loop, forces::ReferenceTest::Mercury, law == forces::kSchwarzschild,
-                         false);
-    Headless experiment(P, loop);
+    auto test = std::make_unique<forces::HeadlessTest>(forces::ReferenceTest::Mercury, law, 100000);
+    core::Program& P = test->P;
+    Headless experiment(P, test->loop);
     state.ResumeTiming();
 
     core::runLoop(P, host, experiment);

@@ -50,6 +50,14 @@ struct ForcesState {
   double A1x = 0, A1y = 0, A1 = 0;
   double A2x = 0, A2y = 0, A2 = 0;
 
+  // A start forgets the accelerations an earlier run handed on or recorded.
+  void clearAccelerations() {
+    A1x = A1y = A1 = 0;
+    A2x = A2y = A2 = 0;
+    AX(1) = AX(2) = 0;
+    AY(1) = AY(2) = 0;
+  }
+
   // --- Run parameters -------------------------------------------------------------------------
   double Em3 = 0;              // strength of the flat field of body 3
   double dt0 = 0;              // the integration step as typed

@@ -295,6 +295,8 @@ class Form12 : public ui::Form {
   void readModel();
   void readRunInputs();
   bool prepareStart();
+  // The captions of the result boxes that follow the law (polar ones under the Schwarzschild law).
+  void captionResults(bool polar);
   void continueExperiment();
   void makeNC0Steps();
   void runExperiment();

@@ -62,12 +62,7 @@ bool Form12::readFieldInputs() {
     return false;
   }
 
-  S.A1x = S.A1y = S.A1 = 0;
-  S.A2x = S.A2y = S.A2 = 0;
-  S.AX(1) = 0;
-  S.AX(2) = 0;
-  S.AY(1) = 0;
-  S.AY(2) = 0;
+  S.clearAccelerations();
   // The accelerations typed into the result boxes.
   if (Check18.checked()) {
     S.A1x = Text36.value();

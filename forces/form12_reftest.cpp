@@ -94,21 +94,11 @@ bool Form12::prepareTest(ReferenceTest t) {
     return false;
   }
 
-  Label16.setCaption("FX21");
-  Label17.setCaption("FY21");
-  Label22.setCaption("Q1");
-  Label23.setCaption("Q2");
-  Label29.setCaption("R21");
-  Label27.setCaption("Q31");
+  captionResults(false);
   if (S.Law == kSchwarzschild) {
     Check25.setChecked(true);
     pic.text(20.5, 20.8, "Внимание. Здесь VX1=0 и VY1=0");
-    Label16.setCaption("Ar2");
-    Label17.setCaption("At2");
-    Label22.setCaption("Vr2");
-    Label23.setCaption("Vt2");
-    Label29.setCaption("Rsh");
-    Label27.setCaption("Q3");
+    captionResults(true);
   }
   startTestRun(P, loop_, t, Check25.checked(), Check33.checked());
   return true;

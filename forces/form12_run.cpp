@@ -21,6 +21,17 @@ std::string num(double v) {
 
 // --- Start ---------------------------------------------------------------------------------------
 
+// The captions of the result boxes that change with the law: forces, angles and the distance,
+// or under the Schwarzschild law body 2's polar accelerations, velocities and radius.
+void Form12::captionResults(bool polar) {
+  Label16.setCaption(polar ? "Ar2" : "FX21");
+  Label17.setCaption(polar ? "At2" : "FY21");
+  Label22.setCaption(polar ? "Vr2" : "Q1");
+  Label23.setCaption(polar ? "Vt2" : "Q2");
+  Label29.setCaption(polar ? "Rsh" : "R21");
+  Label27.setCaption(polar ? "Q3" : "Q31");
+}
+
 void Form12::startExperiment() {
   if (!ui::attempt(app.dialogs, msg::kBadInput, [this] {
         readModel();
@@ -119,26 +130,14 @@ bool Form12::prepareStart() {
     return false;
   }
 
-  if (S.Law < kSchwarzschild) {
-    Label16.setCaption("FX21");
-    Label17.setCaption("FY21");
-    Label22.setCaption("Q1");
-    Label23.setCaption("Q2");
-    Label29.setCaption("R21");
-    Label27.setCaption("Q31");
-  }
+  if (S.Law < kSchwarzschild) captionResults(false);
   if (S.Law == kSchwarzschild) {
     // Body 1 is held, and body 2 goes round it in polar variables.
     Check3.setChecked(false);
     Check25.setChecked(true);
     loop_.toPolar();
     pic.text(20.5, 20.8, "Внимание. Здесь VX1=0 и VY1=0, а все данные в АСО");
-    Label16.setCaption("Ar2");
-    Label17.setCaption("At2");
-    Label22.setCaption("Vr2");
-    Label23.setCaption("Vt2");
-    Label29.setCaption("Rsh");
-    Label27.setCaption("Q3");
+    captionResults(true);
   }
 
   S.Guides = Check4.checked() ? 1 : 0;

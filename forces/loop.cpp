@@ -62,12 +62,7 @@ void Loop::start() {
   for (int i = 1; i <= 40; ++i) P.DZ(i) = 0;
   P.T1 = 0;
   P.T2 = 0;
-  S.A1x = S.A1y = S.A1 = 0;
-  S.A2x = S.A2y = S.A2 = 0;
-  S.AX(1) = 0;
-  S.AX(2) = 0;
-  S.AY(1) = 0;
-  S.AY(2) = 0;
+  S.clearAccelerations();
 }
 
 void Loop::step() {

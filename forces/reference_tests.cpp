@@ -126,12 +126,7 @@ void startTestRun(core::Program& P, Loop& loop, ReferenceTest t, bool bodyOneHel
   startTestAnalysis(P, t);
 
   // Nothing of an earlier run acts on the first step: no recorded accelerations, no body 3.
-  S.A1x = S.A1y = S.A1 = 0;
-  S.A2x = S.A2y = S.A2 = 0;
-  S.AX(1) = 0;
-  S.AX(2) = 0;
-  S.AY(1) = 0;
-  S.AY(2) = 0;
+  S.clearAccelerations();
   for (int i = 1; i <= 43; ++i) P.DZ(i) = 0;
   S.FX(31) = 0;
   S.FY(31) = 0;
@@ -151,6 +146,18 @@ void startTestRun(core::Program& P, Loop& loop, ReferenceTest t, bool bodyOneHel
   // The state from the bodies, as an ordinary start makes it; the analysis is the test's.
   loop.start();
   S.TestKind = testKind(t);
+}
+
+HeadlessTest::HeadlessTest(ReferenceTest t, std::int32_t law, std::int32_t nc0) {
+  P.setSharedConstants();
+  setTestConstants(P);
+  setTestData(P, t, 1, 1);
+  P.forces.dt0 = P.dt;
+  P.Niter = 10;
+  P.NC0 = nc0;
+  P.forces.Law = law;
+  motion.newton = law == kNewton;
+  startTestRun(P, loop, t, law == kSchwarzschild, false);
 }
 
 std::vector<PrintedLine> testDataLines(ReferenceTest t) {

@@ -44,6 +44,19 @@ void startTestAnalysis(core::Program& P, ReferenceTest t);
 // asks); `analysis` ("+ анализ ") has laws 6 and 7 compute the shares of their terms.
 void startTestRun(core::Program& P, Loop& loop, ReferenceTest t, bool bodyOneHeld, bool analysis);
 
+// A test's scenario set up and started under `law`, to run without its window (the window's
+// choices at their defaults: 10 passes of the retardation, an output cycle every `nc0` steps).
+struct HeadlessTest {
+  HeadlessTest(ReferenceTest t, std::int32_t law, std::int32_t nc0);
+  HeadlessTest(const HeadlessTest&) = delete;
+  HeadlessTest& operator=(const HeadlessTest&) = delete;
+
+  core::Program P;
+  MotionFlags motion;
+  LoopFlags flags;
+  Loop loop{P, motion, flags};
+};
+
 // What the test prints on the drawing area before the run: the constants, then the
 // scenario's data as the known values are usually quoted (they differ slightly from the
 // values the model uses in places).

@@ -69,23 +69,10 @@ class Host : public core::RunHost {
 // first orbit: Mercury starts at aphelion on the x axis (its velocity across the line to the
 // Sun), so the direction of its next aphelion is the turning of one orbit.
 double mercuryTurning(int law) {
-  core::Program P;
-  P.setSharedConstants();
-  forces::setTestConstants(P);
-  forces::setTestData(P, forces::ReferenceTest::Mercury, 1, 1);
-  P.forces.dt0 = P.dt;
-  P.Niter = 10;
-  P.NC0 = 1000000;
-  P.forces.Law = law;
-  forces::MotionFlags motion;
-  motion.newton = law == forces::kNewton;
-  forces::LoopFlags flags;
-  forces::Loop loop(P, motion, flags);
-  forces::startTestRun(P, loop, forces::ReferenceTest::Mercury, law == forces::kSchwarzschild,
-                       false);
-  ToAphelion run(P, loop);
+  forces::HeadlessTest test(forces::ReferenceTest::Mercury, law, 1000000);
+  ToAphelion run(test.P, test.loop);
   Host host;
-  core::runLoop(P, host, run);
+  core::runLoop(test.P, host, run);
   // One orbit is about 88 days.
   EXPECT_NEAR(run.aphelionTime / 86400, 87.97, 0.05);
   return run.aphelionAngle * kArcsecPerRadian * kCentury / run.aphelionTime;
