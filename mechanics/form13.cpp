@@ -199,8 +199,7 @@ void Form13::runExperiment() {
   core::runLoop(P, app, *run_);
 }
 
-// --- Output cycle
-// ----------------------------------------------------------------------------------
+// --- Output cycle --------------------------------------------------------------------------------
 
 void Form13::outputCycle() {
   model_.measureSpeeds();

@@ -8,6 +8,7 @@
 #include "app/form1.h"
 #include "app/grids.h"
 #include "core/numtext.h"
+#include "mechanics/continue_inputs.h"
 #include "ui/attempt.h"
 
 namespace mechanics {
@@ -191,13 +192,8 @@ void Form6::readAndStart() {
 }
 
 void Form6::continueExperiment() {
-  const bool read = ui::attempt(app.dialogs, kBadInput, [this] {
-    P.NC0 = Text9.count();
-    P.dt = Text10.value();
-    app::Form1& f1 = app::mainForm(app);
-    P.MT = f1.Text18.value();
-    P.ML = f1.Text19.value();
-  });
+  const bool read =
+      ui::attempt(app.dialogs, kBadInput, [this] { readContinueInputs(P, app, Text9, Text10); });
   if (!read) return;
   P.StopFlag = 0;
   runExperiment();
