@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "bench/plain_rk4.h"
 #include "core/numtext.h"
 #include "core/run.h"
 #include "mechanics/accelerator_model.h"
@@ -86,7 +87,8 @@ void acceleratorStep(benchmark::State& state, AcceleratorOptions options) {
 struct PlainAccelerator {
   AcceleratorOptions o;
   double Vs = kC, Vs2 = kC * kC, m0 = kM0, F0 = kF0, dt = kDt, Lu = 100;
-  double z[7] = {}, z0[7] = {}, dz[7] = {}, k1[7] = {}, k2[7] = {}, k3[7] = {}, k4[7] = {};
+  double z[7] = {}, dz[7] = {};
+  PlainRk4<6> rk;
   double T = 0, W = 0, F = 0, m = 0, msr = 0, Sm = 0, Xprev = 0, Vprev = 0;
   double massRatio = 0, meanMassRatio = 0;
   bool left = false;
@@ -145,25 +147,7 @@ struct PlainAccelerator {
   }
 
   void step() {
-    for (int i = 1; i <= 6; ++i) z0[i] = z[i];
-    rhs();
-    for (int i = 1; i <= 6; ++i) {
-      k1[i] = dt * dz[i];
-      z[i] = k1[i] / 2 + z0[i];
-    }
-    rhs();
-    for (int i = 1; i <= 6; ++i) {
-      k2[i] = dt * dz[i];
-      z[i] = k2[i] / 2 + z0[i];
-    }
-    rhs();
-    for (int i = 1; i <= 6; ++i) {
-      k3[i] = dt * dz[i];
-      z[i] = z0[i] + k3[i];
-    }
-    rhs();
-    for (int i = 1; i <= 6; ++i) k4[i] = dt * dz[i];
-    for (int i = 1; i <= 6; ++i) z[i] = (k2[i] * 2 + k1[i] + k3[i] * 2 + k4[i]) / 6 + z0[i];
+    rk.step(z, dz, dt, [this](int) { rhs(); });
 
     const double X = z[1], V = z[4];
     F = phi(V) * F0;

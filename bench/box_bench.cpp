@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "bench/plain_rk4.h"
 #include "core/run.h"
 #include "mechanics/box_model.h"
 
@@ -75,7 +76,8 @@ void boxStep(benchmark::State& state) {
 
 struct PlainBox {
   double m = 1, m3 = 10, k = 1000, F3 = 1, R = 1, L3 = 10, dt = kDt;
-  double z[13] = {}, z0[13] = {}, dz[13] = {}, k1[13] = {}, k2[13] = {}, k3[13] = {}, k4[13] = {};
+  double z[13] = {}, dz[13] = {};
+  PlainRk4<12> rk;
   double A = 0, Vcm = 0, V[4] = {};
 
   void restart() {
@@ -116,25 +118,7 @@ struct PlainBox {
   }
 
   void step() {
-    for (int i = 1; i <= 12; ++i) z0[i] = z[i];
-    rhs();
-    for (int i = 1; i <= 12; ++i) {
-      k1[i] = dt * dz[i];
-      z[i] = k1[i] / 2 + z0[i];
-    }
-    rhs();
-    for (int i = 1; i <= 12; ++i) {
-      k2[i] = dt * dz[i];
-      z[i] = k2[i] / 2 + z0[i];
-    }
-    rhs();
-    for (int i = 1; i <= 12; ++i) {
-      k3[i] = dt * dz[i];
-      z[i] = z0[i] + k3[i];
-    }
-    rhs();
-    for (int i = 1; i <= 12; ++i) k4[i] = dt * dz[i];
-    for (int i = 1; i <= 12; ++i) z[i] = (k2[i] * 2 + k1[i] + k3[i] * 2 + k4[i]) / 6 + z0[i];
+    rk.step(z, dz, dt, [this](int) { rhs(); });
     for (int i = 1; i <= 3; ++i) {
       V[i] = std::sqrt(z[2 * i + 5] * z[2 * i + 5] + z[2 * i + 6] * z[2 * i + 6]);
     }

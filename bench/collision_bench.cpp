@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "bench/plain_rk4.h"
 #include "core/run.h"
 #include "mechanics/collision_model.h"
 
@@ -101,7 +102,8 @@ struct Plain {
   double m10 = 1, m20 = 1, D1 = 1, D2 = 1, C1 = 400, C2 = 400, C = 200, Rk = 1;
   double T = 0, Tstage = 0, Tc = 0;
   int contact = 0;
-  double z[13]{}, z0[13]{}, dz[13]{}, k1[13]{}, k2[13]{}, k3[13]{}, k4[13]{};
+  double z[13]{}, dz[13]{};
+  PlainRk4<12> rk;
   double QF12 = 0, QF21 = 0, QV1 = 0, QV2 = 0, R12 = 0, F12 = 0, F21 = 0;
   double FX12 = 0, FY12 = 0, FX21 = 0, FY21 = 0, dR1 = 0, dR2 = 0, f1 = 1, f2 = 1;
   double m1L = 1, m1P = 1, m2L = 1, m2P = 1, kk1 = 1, kk2 = 1, V1 = 0, V2 = 0;
@@ -186,19 +188,12 @@ struct Plain {
   }
 
   void step(double dt) {
-    Tstage = T;
-    for (int i = 1; i <= 12; ++i) z0[i] = z[i];
-    diffur();
-    for (int i = 1; i <= 12; ++i) k1[i] = dt * dz[i], z[i] = k1[i] / 2 + z0[i];
-    Tstage = dt / 2 + T;
-    diffur();
-    for (int i = 1; i <= 12; ++i) k2[i] = dt * dz[i], z[i] = k2[i] / 2 + z0[i];
-    diffur();
-    for (int i = 1; i <= 12; ++i) k3[i] = dt * dz[i], z[i] = z0[i] + k3[i];
-    Tstage = T + dt;
-    diffur();
-    for (int i = 1; i <= 12; ++i) k4[i] = dt * dz[i];
-    for (int i = 1; i <= 12; ++i) z[i] = (k2[i] * 2 + k1[i] + k3[i] * 2 + k4[i]) / 6 + z0[i];
+    // The stages are evaluated at the start, twice at the middle and at the end of the step.
+    const double stageTime[4] = {T, dt / 2 + T, dt / 2 + T, T + dt};
+    rk.step(z, dz, dt, [&](int stage) {
+      Tstage = stageTime[stage];
+      diffur();
+    });
     X[1] = z[1], X[2] = z[2], Y[1] = z[3], Y[2] = z[4];
     VX[1] = z[7], VX[2] = z[8], VY[1] = z[9], VY[2] = z[10];
     V[1] = std::sqrt(VX[1] * VX[1] + VY[1] * VY[1]);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "bench/plain_rk4.h"
 #include "core/run.h"
 #include "forces/laws.h"
 #include "forces/loop.h"
@@ -257,33 +258,15 @@ void plainLaw7Run(benchmark::State& state) {
   setUp(P, forces::kPostNewton2);
   Plain s = plainState(P);
   const double dt = 1e-4;
-  double z0[13], k1[13], k2[13], k3[13], k4[13];
+  PlainRk4<12> rk;
   for (auto _ : state) {
     for (int n = 0; n < kStepsPerOutput; ++n) {
-      for (int i = 1; i <= 12; ++i) z0[i] = s.z[i];
-      plainLaw7(s);
-      for (int i = 1; i <= 12; ++i) {
-        k1[i] = dt * s.dz[i];
-        s.z[i] = k1[i] / 2 + z0[i];
-      }
-      plainLaw7(s);
-      for (int i = 1; i <= 12; ++i) {
-        k2[i] = dt * s.dz[i];
-        s.z[i] = k2[i] / 2 + z0[i];
-      }
-      plainLaw7(s);
-      for (int i = 1; i <= 12; ++i) {
-        k3[i] = dt * s.dz[i];
-        s.z[i] = z0[i] + k3[i];
-      }
-      plainLaw7(s);
-      for (int i = 1; i <= 12; ++i) k4[i] = dt * s.dz[i];
-      for (int i = 1; i <= 12; ++i) s.z[i] = (k2[i] * 2 + k1[i] + k3[i] * 2 + k4[i]) / 6 + z0[i];
+      rk.step(s.z, s.dz, dt, [&s](int) { plainLaw7(s); });
       // The accelerations of the step for the next one, as the model records them.
-      s.ax1 = (k2[7] * 2 + k1[7] + k3[7] * 2 + k4[7]) / 6 / dt;
-      s.ay1 = (k2[8] * 2 + k1[8] + k3[8] * 2 + k4[8]) / 6 / dt;
-      s.ax2 = (k2[10] * 2 + k1[10] + k3[10] * 2 + k4[10]) / 6 / dt;
-      s.ay2 = (k2[11] * 2 + k1[11] + k3[11] * 2 + k4[11]) / 6 / dt;
+      s.ax1 = rk.mean(7, dt);
+      s.ay1 = rk.mean(8, dt);
+      s.ax2 = rk.mean(10, dt);
+      s.ay2 = rk.mean(11, dt);
     }
     benchmark::DoNotOptimize(s);
   }
