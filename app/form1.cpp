@@ -37,6 +37,10 @@ Form1::Form1(ui::App& app)
   launcher(Command4, "Form8");
   launcher(Command3, "Form2");
 
+  // The length scale of the astronomical tests runs to eleven digits (2,5E10 m a cell): the box
+  // shows it whole.
+  Text19.fitWidth("25000000000");
+
   Command6.onClick([this] { savePicture(); });
   Command16.onClick([this] { this->app.closeAll(); });
   Picture1.onMouseDown([this](double x, double y) { markPoint(x, y); });

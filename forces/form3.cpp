@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include <QFontMetrics>
-#include <QWidget>
-
 #include "core/numtext.h"
 #include "forces/laws.h"
 
@@ -31,15 +28,11 @@ Form3::Form3(ui::App& app)
 
   // The documented boxes are too narrow for the shares, which run to 15 digits and an
   // exponent, and for the percents to six decimals: they widen, and the rows with them.
-  auto fit = [](ui::TextBox& box, const char* widest) {
-    QWidget* w = box.widget();
-    w->setMinimumWidth(QFontMetrics(w->font()).horizontalAdvance(QString::fromUtf8(widest)) + 12);
-  };
   for (ui::TextBox* b : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text9, &Text10, &Text11,
                          &Text12, &Text13, &Text14}) {
-    fit(*b, "-8,88888888888888E-188");
+    b->fitWidth("-8,88888888888888E-188");
   }
-  for (ui::TextBox* b : {&Text7, &Text8, &Text15, &Text16}) fit(*b, "-8888,888888");
+  for (ui::TextBox* b : {&Text7, &Text8, &Text15, &Text16}) b->fitWidth("-8888,888888");
 
   Check1.setToolTip("включать член с k8 в сумму долей силы F(12) по ОТО №2");
   Check2.setToolTip("включать член с k8 в сумму долей силы F(21) по ОТО №2");

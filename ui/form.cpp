@@ -252,6 +252,16 @@ std::int32_t TextBox::count() const {
   return core::parseCount(text());
 }
 
+void TextBox::fitWidth(const std::string& widest) {
+  edit_->ensurePolished();
+  const QMargins m = edit_->textMargins();
+  // The frame and the inner margin the line edit keeps on each side.
+  constexpr int kFrame = 12;
+  const int need = edit_->fontMetrics().horizontalAdvance(QString::fromStdString(widest)) +
+                   m.left() + m.right() + kFrame;
+  edit_->setMinimumWidth(std::max(edit_->minimumWidth(), need));
+}
+
 void TextBox::setNumber(double v) {
   setText(core::formatGeneral(core::checkedValue(v, name().c_str())));
 }

@@ -114,6 +114,9 @@ class TextBox : public Control, public DeferredDisplay {
   // Writes v in the general number format. Pending floating-point failures and values that
   // are not finite numbers are Failures, and the box keeps its text.
   void setNumber(double v);
+  // Makes the box at least wide enough to show `widest` whole (in the box's font, with its
+  // frame); a documented width stays where it is the wider.
+  void fitWidth(const std::string& widest);
 
   QWidget* widget() const override;
   std::string describe() const override { return text(); }

@@ -2,6 +2,7 @@
 // two post-Newtonian laws, driven as a user drives them.
 
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QWidget>
 #include <cmath>
 #include <string>
@@ -180,6 +181,11 @@ TEST_F(ReferenceTestTest, TheManoeuvreDrawsSunAndJupiterAndRunsOnlyUnderNewton) 
   EXPECT_EQ(bodies, 2);
   // Body 3 moves along y at 13 km/s, a step of 30 s.
   EXPECT_NEAR(P.Y(3), 13000 * 30, 1e-6);
+  // The main window's length scale, 25 million km a cell, shows all its eleven digits.
+  EXPECT_EQ(text("Form1.Text19"), "25000000000");
+  const auto* ml = qobject_cast<const QLineEdit*>(app.find("Form1")->find("Text19")->widget());
+  ASSERT_NE(ml, nullptr);
+  EXPECT_GE(ml->contentsRect().width() - 8, ml->fontMetrics().horizontalAdvance(ml->text()));
 
   run({"select Form12.Option2", "click Form12.Command10"});
   EXPECT_TRUE(takeMessages().empty());
