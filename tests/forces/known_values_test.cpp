@@ -1,7 +1,7 @@
 // The reference tests run long enough to compare what the window reports with known values.
 
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/numtext.h"
@@ -28,14 +28,22 @@ class KnownValuesTest : public testsupport::WindowTest {
   }
 };
 
-// The number after `key` in a report.
+// The number after `key` in a report: the blanks after the key skipped, then its digits,
+// decimal comma, sign and exponent.
 double reported(const std::string& report, const std::string& key) {
-  std::smatch m;
-  if (!std::regex_search(report, m, std::regex(key + "\\s*(-?[0-9]+(,[0-9]+)?(E[-+][0-9]+)?)"))) {
+  const std::size_t at = report.find(key);
+  if (at == std::string::npos) {
     ADD_FAILURE() << "no " << key << " in " << report;
     return 0;
   }
-  return core::parseNumber(m[1].str());
+  std::size_t from = at + key.size();
+  while (from < report.size() && report[from] == ' ') ++from;
+  std::size_t to = from;
+  while (to < report.size() &&
+         std::string_view("0123456789,-+E").find(report[to]) != std::string_view::npos) {
+    ++to;
+  }
+  return core::parseNumber(report.substr(from, to - from));
 }
 
 // Known value: the periastron of the binary pulsar B1913+16 turns by 4.2266° per year (the
