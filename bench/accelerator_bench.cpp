@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "bench/passes.h"
 #include "bench/plain_rk4.h"
 #include "core/numtext.h"
 #include "core/run.h"
@@ -66,20 +67,14 @@ void acceleratorStep(benchmark::State& state, AcceleratorOptions options) {
     P.VY(1) = 0;
     m.start();
   };
-  restart();
-  int n = 0;
-  for (auto _ : state) {
-    core::rk4Step(P, AcceleratorModel::kStateSize, step);
-    benchmark::DoNotOptimize(m.afterStep());
-    P.T = P.T + P.dt;
-    if (++n == kStepsPerPass) {
-      state.PauseTiming();
-      n = 0;
-      restart();
-      state.ResumeTiming();
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
+  timedPasses(
+      state, kStepsPerPass,
+      [&] {
+        core::rk4Step(P, AcceleratorModel::kStateSize, step);
+        benchmark::DoNotOptimize(m.afterStep());
+        P.T = P.T + P.dt;
+      },
+      restart);
 }
 
 // --- The same arithmetic, plain -------------------------------------------------------------
@@ -182,20 +177,14 @@ struct PlainAccelerator {
 void acceleratorStepPlain(benchmark::State& state, AcceleratorOptions options) {
   PlainAccelerator a;
   a.o = options;
-  a.restart();
-  int n = 0;
-  for (auto _ : state) {
-    a.step();
-    benchmark::DoNotOptimize(a.left);
-    benchmark::DoNotOptimize(a.meanMassRatio);
-    if (++n == kStepsPerPass) {
-      state.PauseTiming();
-      n = 0;
-      a.restart();
-      state.ResumeTiming();
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
+  timedPasses(
+      state, kStepsPerPass,
+      [&] {
+        a.step();
+        benchmark::DoNotOptimize(a.left);
+        benchmark::DoNotOptimize(a.meanMassRatio);
+      },
+      [&] { a.restart(); });
 }
 
 const AcceleratorOptions kDefaults{};

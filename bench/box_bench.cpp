@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "bench/passes.h"
 #include "bench/plain_rk4.h"
 #include "core/run.h"
 #include "mechanics/box_model.h"
@@ -56,20 +57,14 @@ void boxStep(benchmark::State& state) {
     m.place();
     m.launch(true);
   };
-  restart();
-  int n = 0;
-  for (auto _ : state) {
-    core::rk4Step(P, BoxModel::kStateSize, step);
-    benchmark::DoNotOptimize(m.afterStep());
-    P.T = P.T + P.dt;
-    if (++n == kStepsPerPass) {
-      state.PauseTiming();
-      n = 0;
-      restart();
-      state.ResumeTiming();
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
+  timedPasses(
+      state, kStepsPerPass,
+      [&] {
+        core::rk4Step(P, BoxModel::kStateSize, step);
+        benchmark::DoNotOptimize(m.afterStep());
+        P.T = P.T + P.dt;
+      },
+      restart);
 }
 
 // --- The same arithmetic, plain -------------------------------------------------------------
@@ -129,20 +124,14 @@ struct PlainBox {
 
 void boxStepPlain(benchmark::State& state) {
   PlainBox b;
-  b.restart();
-  int n = 0;
-  for (auto _ : state) {
-    b.step();
-    benchmark::DoNotOptimize(b.Vcm);
-    benchmark::DoNotOptimize(b.V);
-    if (++n == kStepsPerPass) {
-      state.PauseTiming();
-      n = 0;
-      b.restart();
-      state.ResumeTiming();
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
+  timedPasses(
+      state, kStepsPerPass,
+      [&] {
+        b.step();
+        benchmark::DoNotOptimize(b.Vcm);
+        benchmark::DoNotOptimize(b.V);
+      },
+      [&] { b.restart(); });
 }
 
 BENCHMARK(boxStep);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "bench/passes.h"
 #include "bench/plain_rk4.h"
 #include "core/run.h"
 #include "mechanics/collision_model.h"
@@ -78,20 +79,14 @@ void collisionStep(benchmark::State& state, CollisionOptions options, Phase phas
   };
   Step stepper(m);
   core::Experiment& e = stepper;
-  restart();
-  int n = 0;
-  for (auto _ : state) {
-    e.step(P, CollisionModel::kStateSize);
-    benchmark::DoNotOptimize(m.afterStep());
-    P.T = P.T + P.dt;
-    if (++n == kStepsPerPass) {
-      state.PauseTiming();
-      n = 0;
-      restart();
-      state.ResumeTiming();
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
+  timedPasses(
+      state, kStepsPerPass,
+      [&] {
+        e.step(P, CollisionModel::kStateSize);
+        benchmark::DoNotOptimize(m.afterStep());
+        P.T = P.T + P.dt;
+      },
+      restart);
 }
 
 // --- The same step as a plain loop ----------------------------------------------------------
@@ -213,20 +208,14 @@ struct Plain {
 void plainStep(benchmark::State& state, CollisionOptions options, Phase phase) {
   Plain p;
   p.o = options;
-  p.restart(phase);
-  int n = 0;
-  for (auto _ : state) {
-    p.step(kDt);
-    benchmark::DoNotOptimize(p.V);
-    p.T = p.T + kDt;
-    if (++n == kStepsPerPass) {
-      state.PauseTiming();
-      n = 0;
-      p.restart(phase);
-      state.ResumeTiming();
-    }
-  }
-  state.SetItemsProcessed(state.iterations());
+  timedPasses(
+      state, kStepsPerPass,
+      [&] {
+        p.step(kDt);
+        benchmark::DoNotOptimize(p.V);
+        p.T = p.T + kDt;
+      },
+      [&] { p.restart(phase); });
 }
 
 const CollisionOptions kClassical{};
