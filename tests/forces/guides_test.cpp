@@ -1,31 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <cmath>
 
 #include "forces/laws.h"
 #include "forces/loop.h"
 #include "forces/scenario.h"
+#include "support/forces_loop_fixture.h"
 
 namespace {
 
 using namespace forces;
 
 // Runs of the loop with the bodies held on guides, the time advanced as the run loop does.
-class GuidesTest : public ::testing::Test {
+class GuidesTest : public testsupport::LoopFixture {
  protected:
-  GuidesTest() {
-    P.setSharedConstants();
-    P.Vs = 20;
-    P.Vs2 = 400;
-    P.Niter = 10;
-    S.m01 = S.m1 = 20;
-    S.m02 = S.m2 = 1;
-    S.K = 100;
-    S.dt0 = 0.001;
-    S.Law = kNewton;
-    S.Guides = 1;
-  }
+  GuidesTest() { S.Guides = 1; }
 
   // The default circular set-up: body 2 on a circle of 50 m, body 1 of 2.5 m, about the centre
   // of mass, at one angular speed.
@@ -36,26 +25,9 @@ class GuidesTest : public ::testing::Test {
     measureBodies(P);
     flags.circularGuides = true;
   }
-  void start() {
-    loop.start();
-    std::feclearexcept(FE_ALL_EXCEPT);
-  }
-  void steps(long n) {
-    for (long i = 0; i < n; ++i) {
-      loop.step();
-      P.T = P.T + P.dt;
-    }
-    core::checkFp("steps");
-  }
   double dist(double xa, double ya, double xb, double yb) const {
     return std::hypot(xa - xb, ya - yb);
   }
-
-  core::Program P;
-  core::ForcesState& S = P.forces;
-  MotionFlags motion;
-  LoopFlags flags;
-  Loop loop{P, motion, flags};
 };
 
 TEST_F(GuidesTest, CirclesKeepTheBodiesOppositeAndComeBackAfterWholePeriods) {

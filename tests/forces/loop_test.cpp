@@ -1,44 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <cmath>
 
 #include "forces/laws.h"
 #include "forces/loop.h"
 #include "forces/scenario.h"
+#include "support/forces_loop_fixture.h"
 
 namespace {
 
 using namespace forces;
 
-// The loop of the potentials window driven step by step, the time advanced as the run loop
-// advances it.
-class LoopTest : public ::testing::Test {
+// The loop of the potentials window under Newton's law, body 1 free to move.
+class LoopTest : public testsupport::LoopFixture {
  protected:
   LoopTest() {
-    P.setSharedConstants();
-    P.Vs = 20;
-    P.Vs2 = 400;
-    P.Niter = 10;
-    S.m01 = S.m1 = 20;
-    S.m02 = S.m2 = 1;
-    S.K = 100;
-    S.dt0 = 0.001;
-    S.Law = kNewton;
     S.Move1 = 1;
     motion.newton = true;
-  }
-
-  void start() {
-    loop.start();
-    std::feclearexcept(FE_ALL_EXCEPT);
-  }
-  void steps(long n) {
-    for (long i = 0; i < n; ++i) {
-      loop.step();
-      P.T = P.T + P.dt;
-    }
-    core::checkFp("steps");
   }
 
   // Energy and angular momentum of the two bodies under Newton's law.
@@ -51,12 +29,6 @@ class LoopTest : public ::testing::Test {
     return S.m1 * (P.X(1) * P.VY(1) - P.Y(1) * P.VX(1)) +
            S.m2 * (P.X(2) * P.VY(2) - P.Y(2) * P.VX(2));
   }
-
-  core::Program P;
-  core::ForcesState& S = P.forces;
-  MotionFlags motion;
-  LoopFlags flags;
-  Loop loop{P, motion, flags};
 };
 
 TEST_F(LoopTest, CircularOrbitKeepsItsRadiusAndPeriod) {
