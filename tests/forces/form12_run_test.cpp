@@ -15,14 +15,6 @@ using Messages = std::vector<core::Message>;
 const core::Message kBadInput{"Введите правильно данные", "Vornel"};
 const core::Message kSolveFailed{"Ошибка решения", "Vornel"};
 
-std::vector<ui::DrawOp> only(const std::vector<ui::DrawOp>& ops, Kind kind) {
-  std::vector<ui::DrawOp> out;
-  for (const ui::DrawOp& op : ops) {
-    if (op.kind == kind) out.push_back(op);
-  }
-  return out;
-}
-
 class Form12RunTest : public testsupport::WindowTest {
  protected:
   Form12RunTest() {

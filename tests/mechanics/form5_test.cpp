@@ -24,22 +24,12 @@ class Form5Test : public testsupport::WindowTest {
     takeMessages();
   }
 
-  std::vector<core::Message> messages(std::initializer_list<core::Message> m) { return m; }
   mechanics::Form5& form() { return *app.find<mechanics::Form5>("Form5"); }
 
   // Runs the start and lets the run end at its n-th output cycle.
   void start(int cycles) { run({"stop-after " + std::to_string(cycles), "click Form5.Command1"}); }
 
   double T() { return number("Form5.Text12"); }
-
-  static std::vector<ui::DrawOp> only(const std::vector<ui::DrawOp>& ops, Kind kind,
-                                      ui::Color color) {
-    std::vector<ui::DrawOp> out;
-    for (const ui::DrawOp& op : ops) {
-      if (op.kind == kind && op.color == color) out.push_back(op);
-    }
-    return out;
-  }
 };
 
 TEST_F(Form5Test, OpensWithItsScalesGridAndDefaults) {

@@ -27,7 +27,6 @@ class Form6Test : public testsupport::WindowTest {
     takeMessages();
   }
 
-  std::vector<core::Message> messages(std::initializer_list<core::Message> m) { return m; }
   mechanics::Form6& form() { return *app.find<mechanics::Form6>("Form6"); }
 
   // Starts a run that ends by itself when the electron leaves.
@@ -36,15 +35,6 @@ class Form6Test : public testsupport::WindowTest {
   double T() { return number("Form6.Text12"); }
   // The speed, m/s, as shown in km/s.
   double V() { return number("Form6.Text7") * 1000; }
-
-  static std::vector<ui::DrawOp> only(const std::vector<ui::DrawOp>& ops, Kind kind,
-                                      ui::Color color) {
-    std::vector<ui::DrawOp> out;
-    for (const ui::DrawOp& op : ops) {
-      if (op.kind == kind && op.color == color) out.push_back(op);
-    }
-    return out;
-  }
 };
 
 TEST_F(Form6Test, OpensWithItsScalesGridAndDefaults) {

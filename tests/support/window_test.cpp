@@ -63,4 +63,13 @@ std::vector<ui::DrawOp> WindowTest::takeOps() {
   return ops;
 }
 
+std::vector<ui::DrawOp> WindowTest::only(const std::vector<ui::DrawOp>& ops, ui::DrawOp::Kind kind,
+                                         std::optional<ui::Color> color) {
+  std::vector<ui::DrawOp> out;
+  for (const ui::DrawOp& op : ops) {
+    if (op.kind == kind && (!color || op.color == *color)) out.push_back(op);
+  }
+  return out;
+}
+
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ class WindowTest : public ::testing::Test {
   std::vector<core::Message> takeMessages();
   // What the drawing area recorded since the last call, and forgets it.
   std::vector<ui::DrawOp> takeOps();
+  // The figures of one kind among `ops`, and of one colour where it is given.
+  static std::vector<ui::DrawOp> only(const std::vector<ui::DrawOp>& ops, ui::DrawOp::Kind kind,
+                                      std::optional<ui::Color> color = std::nullopt);
+  // The messages expected, in the form takeMessages() gives them.
+  static std::vector<core::Message> messages(std::initializer_list<core::Message> m) { return m; }
 
   core::Program P;
   ui::RecordingDialogs dialogs;
