@@ -260,8 +260,8 @@ bool App::yield() {
   // A window that yields after every step must not pay for the event processing every time:
   // nobody sees more than a frame, and a click waits at most one.
   // The output cycle before the yield has worked with the toolkit, and so may the events.
-  const auto now = std::chrono::steady_clock::now();
-  if (now - lastFrame_ < frameInterval) {
+  const auto now = clock();
+  if (lastFrame_ && now - *lastFrame_ < frameInterval) {
     clearVectorState();
     return anyOpen();
   }

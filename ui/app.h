@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,10 @@ class App : public core::RunHost {
   // --- What runs show ----------------------------------------------------------------------------
   // How often a run shows its changes and lets the user interface work: the screen's frame.
   std::chrono::nanoseconds frameInterval = std::chrono::milliseconds(16);
+  // The clock frames are timed by. It may read anything at start (the monotonic clock counts
+  // from boot); tests set a clock of their own.
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point (*clock)() = &Clock::now;
   // True while a run's own code runs (not the events its yields process): widgets that change
   // then wait for the next frame.
   bool deferringDisplay() const { return runs_ > inEvents_; }
@@ -141,7 +146,8 @@ class App : public core::RunHost {
 
   int runs_ = 0;      // runs on the stack
   int inEvents_ = 0;  // yields on the stack that process events
-  std::chrono::steady_clock::time_point lastFrame_{};
+  // None until the first frame: the first yield always shows one.
+  std::optional<Clock::time_point> lastFrame_;
   std::vector<DeferredDisplay*> deferred_;
 
   std::unique_ptr<ResultRecorder> recorder_;

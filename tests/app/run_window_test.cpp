@@ -159,7 +159,33 @@ TEST_F(RunWindowTest, ClearingDuringARunErasesAndTheRunDrawsOnTheNewGrid) {
   EXPECT_EQ(form("RunA").outputs, 4);
 }
 
-TEST_F(RunWindowTest, BoxesAreCurrentDuringARunAndReachTheScreenAtItsFrames) {
+// Frames are timed by whatever the monotonic clock reads: on a machine up for hours, and on one
+// booted a moment ago, when the clock is still near its zero.
+struct FrameClock {
+  const char* name;
+  ui::App::Clock::time_point (*now)();
+};
+void PrintTo(const FrameClock& c, std::ostream* os) {
+  *os << c.name;
+}
+
+ui::App::Clock::time_point justBooted() {
+  static const auto start = ui::App::Clock::now();
+  return ui::App::Clock::time_point{} + std::chrono::milliseconds(1500) +
+         (ui::App::Clock::now() - start);
+}
+
+class RunWindowFrameTest : public RunWindowTest, public ::testing::WithParamInterface<FrameClock> {
+ protected:
+  RunWindowFrameTest() { app.clock = GetParam().now; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clocks, RunWindowFrameTest,
+                         ::testing::Values(FrameClock{"Monotonic", &ui::App::Clock::now},
+                                           FrameClock{"JustBooted", &justBooted}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(RunWindowFrameTest, BoxesAreCurrentDuringARunAndReachTheScreenAtItsFrames) {
   // A frame longer than the run: the first yield shows the first output, the end the last.
   app.frameInterval = std::chrono::hours(1);
   std::vector<std::string> read, shown;
@@ -178,7 +204,7 @@ TEST_F(RunWindowTest, BoxesAreCurrentDuringARunAndReachTheScreenAtItsFrames) {
   EXPECT_EQ(onScreen(), text("RunA.Text1"));
 }
 
-TEST_F(RunWindowTest, YieldsLetEventsThroughOnceAFrame) {
+TEST_P(RunWindowFrameTest, YieldsLetEventsThroughOnceAFrame) {
   int yields = 0, handledAt = 0;
   auto postAtSecondYield = [&] {
     if (++yields == 2) QTimer::singleShot(0, [&] { handledAt = yields; });
@@ -197,7 +223,7 @@ TEST_F(RunWindowTest, YieldsLetEventsThroughOnceAFrame) {
   EXPECT_EQ(handledAt, 2);  // a frame at every yield: at once
 }
 
-TEST_F(RunWindowTest, AMessageOfARunComesOverBoxesShowingItsLastValues) {
+TEST_P(RunWindowFrameTest, AMessageOfARunComesOverBoxesShowingItsLastValues) {
   app.frameInterval = std::chrono::hours(1);
   std::string shownAtMessage;
   dialogs.sink = [&](const std::string&) { shownAtMessage = onScreen(); };
