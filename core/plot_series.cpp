@@ -102,26 +102,67 @@ void PlotSeries::reduce() {
   ++revision_;
 }
 
-std::size_t PlotSeries::reduceColumns(double w) {
-  auto column = [&](const PlotPoint& p) { return std::floor((p.x - origin_.x) / w); };
-  const std::size_t n = points_.size();
-  std::size_t kept = 0, s = 0;
-  // In place: a column's points lie at or after the place its kept points are written to.
-  while (s < n) {
-    const double c = column(points_[s]);
-    std::size_t e = s + 1, lo = s, hi = s;
-    for (; e < n && column(points_[e]) == c; ++e) {
-      if (points_[e].y < points_[lo].y) lo = e;
-      if (points_[e].y > points_[hi].y) hi = e;
+namespace {
+
+// Keeps of every run of points with one key the first, the lowest, the highest and the last,
+// in their order, writing them from `out` on. `out` may be `begin` itself: a run's points are
+// never written past the run.
+template <class Key>
+PlotPoint* keepFourPerRun(PlotPoint* begin, PlotPoint* end, PlotPoint* out, Key key) {
+  PlotPoint* s = begin;
+  while (s != end) {
+    const auto k = key(*s);
+    PlotPoint *e = s + 1, *lo = s, *hi = s;
+    for (; e != end && key(*e) == k; ++e) {
+      if (e->y < lo->y) lo = e;
+      if (e->y > hi->y) hi = e;
     }
-    std::size_t pick[4] = {s, lo, hi, e - 1};
+    PlotPoint* pick[4] = {s, lo, hi, e - 1};
     std::sort(pick, pick + 4);
-    const std::size_t count = std::unique(pick, pick + 4) - pick;
-    for (std::size_t i = 0; i < count; ++i) points_[kept++] = points_[pick[i]];
+    const auto count = std::unique(pick, pick + 4) - pick;
+    for (std::ptrdiff_t i = 0; i < count; ++i) *out++ = *pick[i];
     s = e;
   }
-  points_.resize(kept);
-  return kept;
+  return out;
+}
+
+}  // namespace
+
+std::size_t PlotSeries::reduceColumns(double w) {
+  PlotPoint* begin = points_.data();
+  PlotPoint* end = keepFourPerRun(begin, begin + points_.size(), begin, [&](const PlotPoint& p) {
+    return std::floor((p.x - origin_.x) / w);
+  });
+  points_.resize(static_cast<std::size_t>(end - begin));
+  return points_.size();
+}
+
+std::vector<PlotPoint> screenPoints(const std::vector<PlotPoint>& points, bool monotone,
+                                    const PlotBounds& view, int columns, int rows) {
+  const double wx = (view.xMax - view.xMin) / columns, wy = (view.yMax - view.yMin) / rows;
+  std::vector<PlotPoint> shown = points;
+  if (view.empty || columns < 1 || rows < 1 || !(wx > 0) || !(wy > 0) ||
+      points.size() <= static_cast<std::size_t>(2 * columns)) {
+    return shown;
+  }
+  // Points beyond the view fall into the pixels just outside it: a line between two of one
+  // such pixel stays outside the view.
+  auto column = [&](double x) {
+    return std::clamp(std::floor((x - view.xMin) / wx), -1.0, double(columns));
+  };
+  auto row = [&](double y) {
+    return std::clamp(std::floor((y - view.yMin) / wy), -1.0, double(rows));
+  };
+  PlotPoint* begin = shown.data();
+  PlotPoint* end = begin + shown.size();
+  if (monotone) {
+    end = keepFourPerRun(begin, end, begin, [&](const PlotPoint& p) { return column(p.x); });
+  } else {
+    end = keepFourPerRun(begin, end, begin,
+                         [&](const PlotPoint& p) { return column(p.x) * (rows + 2) + row(p.y); });
+  }
+  shown.resize(static_cast<std::size_t>(end - begin));
+  return shown;
 }
 
 namespace {

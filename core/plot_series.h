@@ -75,4 +75,12 @@ class PlotSeries {
   bool monotone_ = true;
 };
 
+// The points of a curve that a line through them needs on a screen area of columns x rows
+// pixels showing `view`: of every pixel column (of a curve whose horizontal values never go
+// back) or every pixel (of any other curve) the first, lowest, highest and last point of each
+// run of points in it, so that the line looks the same, in a few points per pixel column
+// however many the curve has. A curve of few points is shown as it is.
+std::vector<PlotPoint> screenPoints(const std::vector<PlotPoint>& points, bool monotone,
+                                    const PlotBounds& view, int columns, int rows);
+
 }  // namespace core

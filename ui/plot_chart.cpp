@@ -42,12 +42,6 @@ void PlotChartView::userView() {
   if (onUserView) onUserView();
 }
 
-void PlotChartView::paintEvent(QPaintEvent* e) {
-  if (beforePaint) beforePaint();
-  QChartView::paintEvent(e);
-  if (afterPaint) afterPaint();
-}
-
 void PlotChartView::wheelEvent(QWheelEvent* e) {
   const int delta = e->angleDelta().y() != 0 ? e->angleDelta().y() : e->angleDelta().x();
   if (delta == 0) return;

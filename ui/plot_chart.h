@@ -20,15 +20,12 @@ class PlotChartView : public QChartView {
   std::function<void()> onUserView;
   // The values under the pointer as it moves over the plot area; nothing when it leaves it.
   std::function<void(const QPointF* value)> onPointer;
-  // Called before and after the chart is painted (to measure what showing it costs).
-  std::function<void()> beforePaint, afterPaint;
 
   // Zooms by `factor` (below 1 in, above 1 out) around a point of the chart, across and/or up
   // and down.
   void zoomAround(QPointF at, double factor, bool across = true, bool upDown = true);
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;

@@ -19,7 +19,9 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <set>
 #include <stdexcept>
@@ -60,12 +62,37 @@ Qt::PenStyle lineOf(int run) {
 double shownValue(const ResultBox& box) {
   const std::string text = box.text();
   if (text.empty()) return std::nan("");
+  // What a run writes ("-1,23456789012345E-05") read at once; the rare rest (blanks, a value
+  // beyond the range of a real, a word) as the boxes read any text.
+  char normal[32];
+  if (text.size() < sizeof normal) {
+    std::size_t n = 0;
+    for (char c : text) normal[n++] = c == ',' ? '.' : c;
+    double v = 0;
+    const auto [end, error] = std::from_chars(normal, normal + n, v);
+    if (error == std::errc() && end == normal + n && text.front() != '+') return v;
+  }
   try {
     return core::parseNumber(text);
   } catch (const core::Failure&) {
     return std::nan("");
   }
 }
+
+// The processor time this thread has used: what showing the plot costs a run is measured in it,
+// which a busy machine does not stretch as it stretches the time on the clock.
+std::chrono::nanoseconds cpuTime() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+// A run shows its plot again once it has computed for this many times what showing it cost the
+// last time (the chart brought up to date, laid out and painted, and whatever the other windows
+// did in between). What cannot be measured apart (the other windows shown more often as the run
+// takes longer, the screen composed) costs as much again: the benchmark finds the run some 5 to
+// 9 % longer with a plot of three curves.
+constexpr int kShowSpacing = 29;
 
 // A step of 1, 2 or 5 times a power of ten that puts some five to ten ticks on the axis.
 double tickStep(double span) {
@@ -247,14 +274,11 @@ void PlotWindow::build() {
   QObject::connect(save, &QPushButton::clicked, this,
                    [this] { form_.handle([this] { saveAs(); }); });
   // Each axis its own ticks: the other one may be about to get a range of another size.
-  QObject::connect(ax_, &QValueAxis::rangeChanged, this, [this] { roundTicks(*ax_); });
-  QObject::connect(ay_, &QValueAxis::rangeChanged, this, [this] { roundTicks(*ay_); });
-  view_->beforePaint = [this] { paintStart_ = form_.app.clock(); };
-  view_->afterPaint = [this] {
-    const App::Clock::time_point now = form_.app.clock();
-    paintCost_ = now - paintStart_;
-    nextShow_ = now + 9 * (refreshCost_ + paintCost_);
-  };
+  QObject::connect(ax_, &QValueAxis::rangeChanged, this, [this] { viewChanged(*ax_); });
+  QObject::connect(ay_, &QValueAxis::rangeChanged, this, [this] { viewChanged(*ay_); });
+  QObject::connect(chart_, &QChart::plotAreaChanged, this, [this] {
+    if (!refreshing_) showPoints();
+  });
   view_->onReset = [this] { form_.handle([this] { resetView(); }); };
   // The user zoomed or moved the plot: it stays where it was put.
   view_->onUserView = [this] {
@@ -355,11 +379,28 @@ void PlotWindow::showNow() {
   if (!isVisible()) return;
   // While a run computes, the plot waits its turn; the next output cycle asks again, and the
   // end of the run shows it whatever the time.
-  const App::Clock::time_point now = form_.app.clock();
-  if (form_.app.deferringDisplay() && nextShow_ && now < *nextShow_) return;
-  refresh();
-  refreshCost_ = form_.app.clock() - now;
-  nextShow_ = now + 10 * (refreshCost_ + paintCost_);
+  const bool running = form_.app.deferringDisplay();
+  const std::chrono::nanoseconds now = cpuTime();
+  if (running && nextShow_ && now < *nextShow_) return;
+  showStart_ = now;
+  refresh(running);
+  // Until the window has been painted, what the chart took so far and what the painting took
+  // the last time.
+  nextShow_ = cpuTime() + kShowSpacing * (cpuTime() - now + paintCost_);
+  painting_ = true;
+}
+
+bool PlotWindow::event(QEvent* e) {
+  const bool done = QWidget::event(e);
+  // The window has been painted (the chart laid out anew on the way): showing the plot cost
+  // the whole time since it was brought up to date, the other windows' events in between too.
+  if (e->type() == QEvent::UpdateRequest && painting_) {
+    painting_ = false;
+    const std::chrono::nanoseconds now = cpuTime();
+    paintCost_ = now - showStart_;
+    nextShow_ = now + kShowSpacing * paintCost_;
+  }
+  return done;
 }
 
 void PlotWindow::showEvent(QShowEvent* e) {
@@ -391,8 +432,9 @@ void PlotWindow::refreshCaptions() {
   }
 }
 
-void PlotWindow::refresh() {
+void PlotWindow::refresh(bool running) {
   core::FpFlagsKeeper keep;
+  refreshing_ = true;
   refreshCaptions();
   const auto& runs = model_.runs();
   std::set<std::pair<int, std::string>> present;
@@ -416,15 +458,6 @@ void PlotWindow::refresh() {
       QString name = qs(quantity(curve.quantity).caption);
       if (runs.size() > 1) name = ru("%1, прогон %2").arg(name).arg(run.number);
       if (shown.series->name() != name) shown.series->setName(name);
-      if (shown.revision != curve.series.revision()) {
-        // The whole curve at once: one change for the chart rather than one per point.
-        const std::vector<core::PlotPoint>& points = curve.series.points();
-        QList<QPointF> list;
-        list.reserve(static_cast<qsizetype>(points.size()));
-        for (const core::PlotPoint& p : points) list.append(QPointF(p.x, p.y));
-        shown.series->replace(list);
-        shown.revision = curve.series.revision();
-      }
     }
   }
   for (auto it = shown_.begin(); it != shown_.end();) {
@@ -442,7 +475,50 @@ void PlotWindow::refresh() {
   for (const std::string& name : model_.vertical()) up.push_back(quantity(name));
   ay_->setTitleText(qs(axisTitle(up)));
   chart_->legend()->setVisible(!shown_.empty());
-  if (autoscale()) fit();
+  if (autoscale()) fit(running);
+  showPoints();
+  refreshing_ = false;
+}
+
+void PlotWindow::showPoints() {
+  core::FpFlagsKeeper keep;
+  // As many points as the pixels of the plot area can show; all of them again when the view
+  // has changed, only those of the curves that grew otherwise.
+  const QRectF area = chart_->plotArea();
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = area.width() >= 10 && area.height() >= 10
+                           ? QSize(qRound(area.width() * ratio), qRound(area.height() * ratio))
+                           : QSize(1000, 600);
+  core::PlotBounds view;
+  view.add(core::PlotPoint{ax_->min(), ay_->min()});
+  view.add(core::PlotPoint{ax_->max(), ay_->max()});
+  const bool moved = pixels != shownPixels_ || view.xMin != shownView_.xMin ||
+                     view.xMax != shownView_.xMax || view.yMin != shownView_.yMin ||
+                     view.yMax != shownView_.yMax;
+  for (const core::PlotModel::Run& run : model_.runs()) {
+    for (const core::PlotModel::Curve& curve : run.curves) {
+      const auto it = shown_.find({run.number, curve.quantity});
+      if (it == shown_.end()) continue;
+      Shown& shown = it->second;
+      if (!moved && shown.revision == curve.series.revision()) continue;
+      const std::vector<core::PlotPoint> points = core::screenPoints(
+          curve.series.points(), curve.series.monotone(), view, pixels.width(), pixels.height());
+      QList<QPointF> list;
+      list.reserve(static_cast<qsizetype>(points.size()));
+      for (const core::PlotPoint& p : points) list.append(QPointF(p.x, p.y));
+      // The whole curve at once: one change for the chart rather than one per point.
+      shown.series->replace(list);
+      shown.revision = curve.series.revision();
+    }
+  }
+  shownView_ = view;
+  shownPixels_ = pixels;
+}
+
+void PlotWindow::viewChanged(QValueAxis& axis) {
+  roundTicks(axis);
+  // Zoomed or moved by the user: the curves in the detail the new view can show.
+  if (!refreshing_) showPoints();
 }
 
 bool PlotWindow::autoscale() const {
@@ -454,7 +530,7 @@ void PlotWindow::resetView() {
   fit();
 }
 
-void PlotWindow::fit() {
+void PlotWindow::fit(bool running) {
   const core::PlotBounds b = model_.bounds();
   auto range = [](double lo, double hi) {
     // A quantity that stays put (to the last digits it is shown with) gets a narrow band
@@ -471,14 +547,25 @@ void PlotWindow::fit() {
     x = range(b.xMin, b.xMax);
     y = range(b.yMin, b.yMax);
   }
-  // Ticks at the interval of the old range could be billions on the new one: a fixed number of
-  // them while the range changes, round ones again once it has.
-  ax_->setTickType(QValueAxis::TicksFixed);
-  ax_->setRange(x.first, x.second);
-  roundTicks(*ax_);
-  ay_->setTickType(QValueAxis::TicksFixed);
-  ay_->setRange(y.first, y.second);
-  roundTicks(*ay_);
+  auto place = [running](QValueAxis& axis, std::pair<double, double> want) {
+    const double now = axis.max() - axis.min(), need = want.second - want.first;
+    if (running && axis.min() <= want.first && want.second <= axis.max() && now <= 2 * need) {
+      return;  // still room, and not so much that the curves look lost in it
+    }
+    if (running) {
+      // A fifth more on the side the curves grow to, so the axis changes now and then
+      // rather than at every frame.
+      if (want.second > axis.max()) want.second += need / 5;
+      if (want.first < axis.min()) want.first -= need / 5;
+    }
+    // Ticks at the interval of the old range could be billions on the new one: a fixed
+    // number of them while the range changes, round ones again once it has.
+    axis.setTickType(QValueAxis::TicksFixed);
+    axis.setRange(want.first, want.second);
+    roundTicks(axis);
+  };
+  place(*ax_, x);
+  place(*ay_, y);
 }
 
 // --- Saving -------------------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -67,6 +69,7 @@ class PlotWindow : public QWidget, public DeferredDisplay {
   QValueAxis* verticalAxis() const { return ay_; }
 
  protected:
+  bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
@@ -76,9 +79,16 @@ class PlotWindow : public QWidget, public DeferredDisplay {
   // The choice as the controls show it.
   void chooseFromControls();
   void showChoice();
-  void refresh();
+  // Brings the chart up to date; while a run goes, the axes keep some room ahead of the
+  // curves rather than change at every frame.
+  void refresh(bool running = false);
+  // Hands the chart the points of the curves it can show in its plot area.
+  void showPoints();
+  void viewChanged(QValueAxis& axis);
   void refreshCaptions();
-  void fit();
+  // Fits the axes to the curves: tight, or (while a run goes) with room to grow into, kept
+  // until the curves reach beyond it.
+  void fit(bool running = false);
   std::string csv() const;
   PlotQuantity quantity(const std::string& name) const;
 
@@ -102,13 +112,17 @@ class PlotWindow : public QWidget, public DeferredDisplay {
     std::uint64_t revision = 0;
   };
   std::map<std::pair<int, std::string>, Shown> shown_;  // by run number and quantity
+  core::PlotBounds shownView_;
+  QSize shownPixels_;
+  bool refreshing_ = false;
 
   // What showing the curves cost the last time (bringing the chart up to date and painting
-  // it), and when a run may show them again: a run spends at most a tenth of its time on its
-  // plot, at the frames of the screen while that is cheap, less often when the curves are long.
-  App::Clock::duration refreshCost_{}, paintCost_{};
-  App::Clock::time_point paintStart_{};
-  std::optional<App::Clock::time_point> nextShow_;
+  // it), in processor time, and when a run may show them again: a run spends at most a tenth
+  // of its time on its plot, at the frames of the screen while that is cheap, less often when
+  // the curves are long.
+  std::chrono::nanoseconds showStart_{}, paintCost_{};
+  std::optional<std::chrono::nanoseconds> nextShow_;
+  bool painting_ = false;
 };
 
 }  // namespace ui
