@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
@@ -202,7 +203,8 @@ void PlotWindow::build() {
   horizontalCaption->setBuddy(horizontalList_);
   horizontalList_->addItem(QString(), QString());
   for (const Control* c : form_.controls()) {
-    if (dynamic_cast<const ResultBox*>(c) != nullptr) horizontalList_->addItem({}, qs(c->name()));
+    if (dynamic_cast<const ResultBox*>(c) != nullptr)
+      horizontalList_->addItem(QString(), qs(c->name()));
   }
 
   autoscale_ = new QCheckBox(ru("Автомасштаб"), choice);
@@ -618,12 +620,17 @@ std::optional<std::string> PlotWindow::saveTo(const std::string& path) {
     return writeFile(path, QByteArray::fromStdString(text)) ? std::nullopt : std::optional(failed);
   }
 
-  // The picture as the window shows it; a plot that was never shown gets the size it opens with.
-  if (!isVisible()) view_->resize(view_->size().expandedTo(QSize(640, 420)));
+  // The picture as the window shows it; a plot that is not shown, at the size it opens with.
+  // The chart is drawn from its scene, which needs no window on the screen.
+  if (!view_->isVisible()) {
+    view_->resize(view_->size().expandedTo(QSize(640, 420)));
+    chart_->resize(QSizeF(view_->size()));
+  }
   refresh();
   // The chart lays itself out at the next turn of the event loop; the picture is taken now.
   if (QGraphicsLayout* layout = chart_->layout()) layout->activate();
-  const QSize size = view_->size();
+  const QRectF area = chart_->geometry();
+  const QSize size = area.size().toSize();
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -635,7 +642,7 @@ std::optional<std::string> PlotWindow::saveTo(const std::string& path) {
     svg.setTitle(windowTitle());
     svg.setDescription(ru("Построено программой Vornel1"));
     QPainter painter(&svg);
-    view_->render(&painter);
+    chart_->scene()->render(&painter, QRectF(QPointF(0, 0), area.size()), area);
   } else {
     const qreal ratio = devicePixelRatioF();
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -643,7 +650,8 @@ std::optional<std::string> PlotWindow::saveTo(const std::string& path) {
     image.fill(Qt::white);
     {
       QPainter painter(&image);
-      view_->render(&painter);
+      painter.setRenderHint(QPainter::Antialiasing);
+      chart_->scene()->render(&painter, QRectF(QPointF(0, 0), area.size()), area);
     }
     if (!image.save(&buffer, "PNG")) return failed;
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -154,6 +155,44 @@ TEST(PlotSeries, ClearingStartsAfresh) {
   EXPECT_EQ(s.columnWidth(), 0);
   s.add({5, 6});
   EXPECT_EQ(s.points(), (std::vector<PlotPoint>{{5, 6}}));
+}
+
+// What the chart is handed: a dense curve becomes a few points per pixel column with the same
+// extremes in every column; points beyond the view gather at its edges; a curve of few points
+// goes as it is.
+TEST(PlotSeries, TheScreenGetsAFewPointsPerPixelWithEveryColumnsExtremes) {
+  std::vector<PlotPoint> dense;
+  for (int i = 0; i < 100000; ++i) dense.push_back({i * 1e-3, std::sin(i * 0.37) * (i % 101)});
+  core::PlotBounds view;
+  view.add(PlotPoint{10, -200});
+  view.add(PlotPoint{90, 200});
+  const int columns = 400;
+  const std::vector<PlotPoint> shown = core::screenPoints(dense, true, view, columns, 300);
+  EXPECT_LE(shown.size(), 4u * (columns + 2));
+  auto column = [&](double x) {
+    return std::clamp(std::floor((x - 10) / (80.0 / columns)), -1.0, double(columns));
+  };
+  std::map<double, std::pair<double, double>> given, kept;
+  auto widen = [](auto& m, double c, double y) {
+    auto [it, fresh] = m.try_emplace(c, y, y);
+    if (!fresh) it->second = {std::min(it->second.first, y), std::max(it->second.second, y)};
+  };
+  for (const PlotPoint& p : dense) widen(given, column(p.x), p.y);
+  for (const PlotPoint& p : shown) widen(kept, column(p.x), p.y);
+  EXPECT_EQ(kept, given);
+
+  // A long stretch beyond the view (left of it, wandering up and down) gathers in the pixels
+  // along its edge: a few points, each of them one given.
+  std::vector<PlotPoint> away;
+  for (int i = 0; i < 5000; ++i)
+    away.push_back({-5 - std::abs(std::sin(i * 1e-2)) * 100, i * 0.05 - 100});
+  const std::vector<PlotPoint> edge = core::screenPoints(away, false, view, columns, 300);
+  EXPECT_LE(edge.size(), 4u * 302);
+  for (const PlotPoint& p : edge) {
+    EXPECT_NE(std::find(away.begin(), away.end(), p), away.end());
+  }
+  const std::vector<PlotPoint> few = {{1, 2}, {0, 5}, {3, 1}};
+  EXPECT_EQ(core::screenPoints(few, false, view, columns, 300), few);
 }
 
 std::vector<PlotPoint> points(const PlotModel::Run& run, std::size_t curve) {
