@@ -8,19 +8,14 @@
 
 #include <QApplication>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/forms.h"
 #include "app/session.h"
 #include "core/plot_series.h"
-#include "core/program.h"
-#include "ui/app.h"
-#include "ui/dialogs.h"
-#include "ui/driver.h"
 #include "ui/form.h"
 #include "ui/plot_window.h"
+#include "window_session.h"
 
 namespace {
 
@@ -47,19 +42,10 @@ const Window kWindows[] = {
      {"", "plot Form12.Text11 Form12.Text14 Form12.Text51", "plot Form12.Text51 vs Form12.Text14"}},
 };
 
-struct Session {
-  explicit Session(const Window& w) {
-    app::registerForms(app);
-    app.open("Form1");
-    app.open(w.name);
-    for (const std::string& line : w.before) driver.run(line);
+struct Session : WindowSession {
+  explicit Session(const Window& w) : WindowSession(w.name) {
+    for (const std::string& line : w.before) run(line);
   }
-
-  core::Program P;
-  ui::RecordingDialogs dialogs;
-  ui::App app{P, dialogs};
-  std::ostringstream out;
-  ui::Driver driver{app, dialogs, out};
 };
 
 // range(0): the window; range(1): no plot, three curves against T, the orbit, or the plot's
