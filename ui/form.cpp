@@ -274,6 +274,16 @@ ResultBox::ResultBox(Container& parent, std::string name, const std::string& tex
                      const Place& place, const std::string& label, const std::string& tip)
     : TextBox(parent, std::move(name), text, place, label, tip) {
   fitWidth(kWidestNumber);
+  // A faint wash of the selection colour sets the results apart from what the user types, in a
+  // light or a dark colour scheme alike, and leaves the text as readable as in any box.
+  QWidget* edit = widget();
+  QPalette pal = edit->palette();
+  const QColor base = pal.color(QPalette::Base), mark = pal.color(QPalette::Highlight);
+  auto wash = [](int b, int m) { return (b * 9 + m) / 10; };
+  pal.setColor(QPalette::Base,
+               QColor(wash(base.red(), mark.red()), wash(base.green(), mark.green()),
+                      wash(base.blue(), mark.blue())));
+  edit->setPalette(pal);
 }
 
 void TextBox::setNumber(double v) {

@@ -142,8 +142,9 @@ class TextBox : public Control, public DeferredDisplay {
 // exponent of three digits.
 inline constexpr const char* kWidestNumber = "-8,88888888888888E-188";
 
-// A text box the window writes its results into. It is wide enough for any number; the user
-// may still select, copy and even type into it, as into any box. The window places it after its
+// A text box the window writes its results into. It is wide enough for any number and looks
+// quieter than the boxes the user types into; the user may still select, copy and even type
+// into it, as into any box. The window places it after its
 // inputs in the keyboard order.
 class ResultBox : public TextBox {
  public:

@@ -339,6 +339,56 @@ TEST_F(ScreenTest, ResultsAndTheValuesWindowsWriteAreNeverCut) {
   EXPECT_EQ(dialogs.messages().size(), 0u);
 }
 
+// Results look apart from inputs and are still there to select and copy; where a window's
+// inputs and results name the same quantities, they stand in blocks of their own.
+TEST_F(ScreenTest, ResultsLookApartFromInputsAndStandApartFromThem) {
+  for (const char* name :
+       {"Form5", "Form6", "Form8", "Form9", "Form10", "Form11", "Form12", "Form13"}) {
+    SCOPED_TRACE(name);
+    ui::Form& f = app.open(name);
+    QColor input, result;
+    for (const ui::Control* c : f.controls()) {
+      const auto* box = dynamic_cast<const ui::TextBox*>(c);
+      if (box == nullptr) continue;
+      const auto* edit = static_cast<const QLineEdit*>(box->widget());
+      const QColor base = edit->palette().color(QPalette::Base);
+      if (dynamic_cast<const ui::ResultBox*>(c) == nullptr) {
+        EXPECT_TRUE(!input.isValid() || input == base) << c->name();
+        input = base;
+        continue;
+      }
+      EXPECT_TRUE(!result.isValid() || result == base) << c->name();
+      result = base;
+      EXPECT_TRUE(edit->isEnabled() && edit->focusPolicy() != Qt::NoFocus) << c->name();
+      EXPECT_EQ(edit->echoMode(), QLineEdit::Normal) << c->name();
+    }
+    EXPECT_NE(input, result);
+    f.closeForm();
+    app.freeClosed();
+  }
+
+  auto spanned = [&](const ui::Form& f, std::initializer_list<const char*> names) {
+    QRect r;
+    for (const char* n : names) {
+      const QWidget* w = f.find(n)->widget();
+      r |= QRect(w->mapTo(&f, QPoint(0, 0)), w->size());
+    }
+    return r;
+  };
+  run("open Form8");
+  const ui::Form& f8 = *app.find("Form8");
+  EXPECT_FALSE(
+      spanned(f8, {"Text1", "Text3", "Text10", "Text18", "Text2", "Text4", "Text17", "Text20"})
+          .intersects(spanned(f8, {"Text27", "Text39", "Text35", "Text37", "Text28", "Text40",
+                                   "Text36", "Text38"})));
+  run("open Form6");
+  const ui::Form& f6 = *app.find("Form6");
+  EXPECT_FALSE(spanned(f6, {"Text1", "Text4", "Text2", "Text5"})
+                   .intersects(spanned(
+                       f6, {"Text3", "Text6", "Text19", "Text12", "Text7", "Text13", "Text14",
+                            "Text15", "Text11", "Text8", "Text16", "Text17", "Text21"})));
+}
+
 // The real message boxes, answered as soon as they show.
 class MessageBoxTest : public ::testing::Test {
  protected:
