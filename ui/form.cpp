@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -211,6 +212,7 @@ TextBox::TextBox(Container& parent, std::string name, const std::string& text, c
   } else {
     parent.place(edit_, place);
   }
+  fitWidth(text);
 }
 
 TextBox::~TextBox() {
@@ -259,7 +261,29 @@ void TextBox::fitWidth(const std::string& widest) {
   constexpr int kFrame = 12;
   const int need = edit_->fontMetrics().horizontalAdvance(QString::fromStdString(widest)) +
                    m.left() + m.right() + kFrame;
-  edit_->setMinimumWidth(std::max(edit_->minimumWidth(), need));
+  fit_ = std::max(fit_, need);
+  keepFit();
+}
+
+void TextBox::keepFit() {
+  if (edit_->minimumWidth() < fit_) edit_->setMinimumWidth(fit_);
+  if (edit_->maximumWidth() < fit_) edit_->setMaximumWidth(fit_);
+}
+
+ResultBox::ResultBox(Container& parent, std::string name, const std::string& text,
+                     const Place& place, const std::string& label, const std::string& tip)
+    : TextBox(parent, std::move(name), text, place, label, tip) {
+  fitWidth(kWidestNumber);
+  // A faint wash of the selection colour sets the results apart from what the user types, in a
+  // light or a dark colour scheme alike, and leaves the text as readable as in any box.
+  QWidget* edit = widget();
+  QPalette pal = edit->palette();
+  const QColor base = pal.color(QPalette::Base), mark = pal.color(QPalette::Highlight);
+  auto wash = [](int b, int m) { return (b * 9 + m) / 10; };
+  pal.setColor(QPalette::Base,
+               QColor(wash(base.red(), mark.red()), wash(base.green(), mark.green()),
+                      wash(base.blue(), mark.blue())));
+  edit->setPalette(pal);
 }
 
 void TextBox::setNumber(double v) {
@@ -627,6 +651,9 @@ void Form::arrange() {
   }
   std::stable_sort(chain.begin(), chain.end(),
                    [&](const Control* a, const Control* b) { return rank(a) < rank(b); });
+  for (Control* c : made_) {
+    if (auto* box = dynamic_cast<TextBox*>(c)) box->keepFit();
+  }
   for (std::size_t i = 1; i < chain.size(); ++i) {
     QWidget::setTabOrder(chain[i - 1]->widget(), chain[i]->widget());
   }
