@@ -103,6 +103,7 @@ int runScript(int argc, char** argv, const std::string& file) {
   app::quietPlatformNotes();
   QApplication qt(argc, argv);
   app::applyLook(qt);
+  app::useLanguage(QStringLiteral("ru"));
 
   core::Program program;
   ui::RecordingDialogs dialogs;
@@ -163,6 +164,8 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(toolkitHandler);
   releaseHeldNotes();
   app::applyLook(qt);
+  // The interface speaks Russian, and so do the toolkit's own dialogs within it.
+  app::useLanguage(QStringLiteral("ru"));
   // Where the program is installed, its windows carry its icon and the desktop pairs them with
   // its entry.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vornel.Vornel1"));
