@@ -689,6 +689,7 @@ void Form::handle(const std::function<void()>& fn) {
   app.handling_.pop_back();
   --active_;
   if (active_ == 0 && closed_) app.reap(*this);
+  if (app.endPending_) app.endIfAllClosed();
 }
 
 void Form::setDefaultButton(Button& b) {

@@ -61,7 +61,22 @@ TEST_F(KnownValuesTest, PulsarPeriastronTurnsByTheKnownRateUnderThePostNewtonian
 
   // Newton's law closes the orbit: what is left is the resolution of one step.
   run({"select Form12.Option1"});
-  EXPECT_NEAR(reported(runTest("Option8", 27907, 40), "dAlfaA="), 0, 0.1);
+  const std::string newton = runTest("Option8", 27907, 40);
+  EXPECT_NEAR(reported(newton, "dAlfaA="), 0, 0.1);
+  // Nor does it change the orbit's shape: the eccentricity of its start (0.616998 from the
+  // energy and the distance, worked out by hand) is the one known.
+  EXPECT_NEAR(reported(newton, "dEks="), 0, 1e-4);
+}
+
+// Under Newton's law Mercury keeps its orbit's shape: its eccentricity from the start values,
+// 0.205602 (energy and aphelion worked out by hand), is within 7e-6 of the known 0.205595 that
+// the test measures the drift from. A year of orbits, an output every 1.2 days.
+TEST_F(KnownValuesTest, MercuryUnderNewtonShowsNoDriftOfItsEccentricity) {
+  run({"select Form12.Option1"});
+  const std::string report = runTest("Option13", 35000, 300);
+  EXPECT_GT(reported(report, "прошло"), 0.9);
+  EXPECT_NEAR(reported(report, "Eks="), 0.205602, 2e-6);
+  EXPECT_NEAR(reported(report, "dEks="), 0, 2e-5);
 }
 
 // Known value: light passing the Sun's edge is deflected by 1.75″ in general relativity, twice
