@@ -230,16 +230,17 @@ TEST_F(AnalysisTest, OrbitReportAtTheApoapsis) {
   at(-1.4e8, 0, kYear);
   EXPECT_EQ(S.ApoFlag, 1);
   // The sampled analysis, then the turning measured between the steps and the sky's.
-  const std::string pulsar =
+  auto expectReport = [&](const std::string& sampled, const std::string& end) {
+    const std::string head = sampled + "\r\n между шагами: dAlfaA= ";
+    EXPECT_EQ(S.ReportText.substr(0, head.size()), head);
+    EXPECT_TRUE(S.ReportText.ends_with(end)) << S.ReportText;
+  };
+  expectReport(
       " прошло 1  года\r\n"
       " AlfaA= 135   dAlfaA= 135 градусов за год\r\n"
       " R= 100000   dR= 100 тыс.км за год\r\n"
-      " Eks= 0,5   dEks= 0,5 единиц за год\r\n"
-      " между шагами: dAlfaA= ";
-  EXPECT_EQ(S.ReportText.substr(0, pulsar.size()), pulsar);
-  EXPECT_TRUE(S.ReportText.ends_with(
-      " градусов за год\r\n наблюдения: 4,2266 градусов за год (Weisberg 2010)"))
-      << S.ReportText;
+      " Eks= 0,5   dEks= 0,5 единиц за год",
+      " градусов за год\r\n наблюдения: 4,2266 градусов за год (Weisberg 2010)");
   EXPECT_EQ(S.Rmin, 1e12);
   EXPECT_EQ(S.Rmax, 0);
   EXPECT_EQ(P.WorkArray(10), 60000);
@@ -253,16 +254,12 @@ TEST_F(AnalysisTest, OrbitReportAtTheApoapsis) {
   S.Rprev = 1.5e8;
   S.Alfa = 90;
   at(-1.4e8, 0, 2 * kYear);
-  const std::string mercury =
+  expectReport(
       " прошло 2  года\r\n"
       " AlfaA= 135   dAlfaA= 2430000 угл.сек за 10 лет\r\n"
       " R= 100000   dR= 50 тыс.км за год\r\n"
-      " Eks= 0,5   dEks= 0,25 единиц за год\r\n"
-      " между шагами: dAlfaA= ";
-  EXPECT_EQ(S.ReportText.substr(0, mercury.size()), mercury);
-  EXPECT_TRUE(S.ReportText.ends_with(
-      " угл.сек за 10 лет\r\n наблюдения: 4,298 угл.сек за 10 лет (Will 2014)"))
-      << S.ReportText;
+      " Eks= 0,5   dEks= 0,25 единиц за год",
+      " угл.сек за 10 лет\r\n наблюдения: 4,298 угл.сек за 10 лет (Will 2014)");
 }
 
 TEST_F(AnalysisTest, EqualDistancesCountNoApoapsis) {
