@@ -54,6 +54,11 @@ std::string orbitReportEnd(const ApsisFit& apsides, bool pulsar, bool mercury) {
 // deflections, 2 G M / (b v^2) for a particle under Newton's law (J. Soldner, 1804) and
 // 2 G M (1 + v^2/c^2) / (b v^2) in general relativity (A. Einstein, 1915, for light).
 RayDeflection expectedRayDeflection(double gm, double c, double b, double v, double x) {
+  // A ray that starts below the Sun falls upward, as the mirror image of one above it.
+  if (b < 0) {
+    const RayDeflection above = expectedRayDeflection(gm, c, -b, v, x);
+    return {-above.newton, -above.relativity};
+  }
   const double r = std::sqrt(x * x + b * b);
   const double cosPsi = b / r, sinPsi = x / r;
   const double m = gm / (c * c);
@@ -66,8 +71,10 @@ RayDeflection expectedRayDeflection(double gm, double c, double b, double v, dou
 
 std::string rayReportEnd(const core::Program& P) {
   const core::ForcesState& S = P.forces;
+  // The ray starts straight above the Sun, which stands at the origin; one started at its
+  // centre (or without speed) passes it at no distance to expect anything of.
+  if (S.Ystart(2) == 0 || P.Vs == 0) return {};
   const double arcsec = P.RadToDeg * 3600;
-  // The ray starts straight above the Sun, which stands at the origin.
   const RayDeflection d =
       expectedRayDeflection(S.K * S.m1, P.Vs, S.Ystart(2), P.Vs * kRaySpeed, rayEnd(P));
   return " ожидаемое: Ньютон " + cut(d.newton * arcsec, 1000) + "   ОТО " +

@@ -17,8 +17,8 @@ std::string orbitReportEnd(const ApsisFit& apsides, bool pulsar, bool mercury);
 // the chord, as the test measures it) once it is at the distance x beyond the Sun, to first order
 // in the Sun's field: for a particle under Newton's law and for general relativity (the
 // geodesic in the coordinates of the Schwarzschild law). `gm` is the Sun's K * m1, `c` the
-// speed of light, `b` the distance of closest approach and `v` the speed there. Radians,
-// negative toward the Sun.
+// speed of light, `b` the distance of closest approach (negative below the Sun) and `v` the
+// speed there. Radians, negative downward.
 struct RayDeflection {
   double newton, relativity;
 };

@@ -190,6 +190,11 @@ TEST(RayDeflectionTest, FarAwayHalfTheKnownDeflections) {
   const RayDeflection slow = expectedRayDeflection(gm, c, b, v, far);
   EXPECT_NEAR(slow.newton, -gm / (b * v * v), 1e-9 * gm / (b * v * v));
   EXPECT_NEAR(slow.relativity, -gm * (1 + 0.25) / (b * v * v), 1e-9 * gm / (b * v * v));
+  // Below the Sun the ray falls upward by as much.
+  const RayDeflection below = expectedRayDeflection(gm, c, -b, v, 1.5e11);
+  const RayDeflection above = expectedRayDeflection(gm, c, b, v, 1.5e11);
+  EXPECT_EQ(below.newton, -above.newton);
+  EXPECT_EQ(below.relativity, -above.relativity);
   // Near the start the chord has hardly turned: the ray bends along its path.
   EXPECT_LT(std::fabs(expectedRayDeflection(gm, c, b, c, b / 10).relativity),
             0.1 * std::fabs(light.relativity));
