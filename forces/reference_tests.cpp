@@ -70,7 +70,7 @@ void setTestData(core::Program& P, ReferenceTest t, double rayMass, std::int32_t
       S.NRsol = raySolarRadii;
       setMasses(S, sun, rayMass);
       setBody(P, 1, 0, 0, 0, 0);
-      setBody(P, 2, 0, k * (S.NRsol * 696.0), P.Vs * 0.999, 0);
+      setBody(P, 2, 0, k * (S.NRsol * 696.0), P.Vs * kRaySpeed, 0);
       S.Xstart(2) = P.X(2);
       S.Ystart(2) = P.Y(2);
       P.dt = 0.0001;
@@ -130,6 +130,7 @@ void startTestAnalysis(core::Program& P, ReferenceTest t) {
   S.Rmax = S.TestKind == 3 ? S.Rmin : 0;
   S.ApoFlag = 1;
   S.Rprev = 0;
+  S.Apsides.restart();
 }
 
 void startTestRun(core::Program& P, Loop& loop, ReferenceTest t, bool bodyOneHeld, bool analysis) {

@@ -66,6 +66,9 @@ struct HeadlessTest {
 // values the model uses in places).
 std::vector<PrintedLine> testDataLines(ReferenceTest t);
 
+// The speed of the ray, in units of the speed of light.
+inline constexpr double kRaySpeed = 0.999;
+
 // The radius of the Sun, m.
 inline constexpr double kSunRadius = 696e6;
 

@@ -79,6 +79,8 @@ class App : public core::RunHost {
   std::function<void()> onAllClosed;
   // Show windows when they open (off in tests that need no screen at all).
   bool showWindows = true;
+  // Opens the help at the page of the window named (F1 in a window).
+  std::function<void(const std::string& formName)> onHelp;
 
   // --- Run host --------------------------------------------------------------------------------
   // Lets the user interface work: at most once a frame interval (the clicks still answered

@@ -238,6 +238,11 @@ void Driver::carryOut(const std::string& rawLine) {
           "text (" + coordinate(dt.x) + ", " + coordinate(dt.y) + ") " + oneLine(dt.text) + '\n';
     }
     out_ << lines;
+  } else if (cmd == "help") {
+    // As F1 in the window: the help opens at the window's page.
+    expectNoRest();
+    Form& form = formOf(target);
+    form.handle([&form] { form.showHelp(); });
   } else if (cmd == "close") {
     expectNoRest();
     formOf(target).closeBox();

@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -565,8 +566,23 @@ void Form::makeMenu() {
     delete bar;
     return;
   }
+  bar->addMenu(QStringLiteral("&Справка"))->addAction(helpAction_);
   menuBar_ = bar;
   layout()->setMenuBar(bar);
+}
+
+void Form::makeHelpAction() {
+  helpAction_ = new QAction(QStringLiteral("Справка по этому окну"), this);
+  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+  helpAction_->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(helpAction_, &QAction::triggered, this,
+                   [this] { handle([this] { showHelp(); }); });
+  // On the window itself, so that F1 works in a window without a menu bar too.
+  addAction(helpAction_);
+}
+
+void Form::showHelp() {
+  if (app.onHelp) app.onHelp(name_);
 }
 
 void Form::saveSetupAs() {
@@ -659,6 +675,7 @@ void Form::arrange() {
   }
 
   const QSize documented = size();
+  makeHelpAction();
   makeMenu();
   if (placed_) {
     // The documented size is the least the client area gets; it grows by as much as the

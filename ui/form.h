@@ -317,6 +317,11 @@ class Form : public QWidget, public Container {
   // controls keep their places in the client area under it.
   QMenuBar* menuBar() const { return menuBar_; }
 
+  // Opens the help at this window's page: F1 anywhere in the window, and the "Справка" menu
+  // where the window has a menu bar.
+  void showHelp();
+  QAction* helpAction() const { return helpAction_; }
+
   // The "Файл" menu's items for the window's inputs (Ctrl+S, Ctrl+O): ask for a file and save
   // the set-up to it, or load one from it; a failure is said in a message box.
   void saveSetupAs();
@@ -348,6 +353,8 @@ class Form : public QWidget, public Container {
   std::vector<Control*> made_;  // in the order the controls were made
   QWidget* content_;            // what the controls are placed on
   QMenuBar* menuBar_ = nullptr;
+  QAction* helpAction_ = nullptr;
+  void makeHelpAction();
   // The room the menu bar takes above the controls.
   int menuHeight() const;
   void makeMenu();
