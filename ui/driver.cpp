@@ -1,5 +1,6 @@
 #include "ui/driver.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "ui/form.h"
 #include "ui/plot_quantities.h"
 #include "ui/plot_window.h"
+#include "ui/save_file.h"
 #include "ui/script_line.h"
 #include "ui/setup.h"
 
@@ -223,7 +225,7 @@ void Driver::carryOut(const std::string& rawLine) {
     if (path.empty()) throw ScriptError("save-window needs a window and a file name");
     Form& form = formOf(target);
     core::FpFlagsKeeper keep;
-    if (!form.grab().save(QString::fromStdString(path))) throw ScriptError("cannot write " + path);
+    if (!saveImage(form.grab().toImage(), path)) throw ScriptError("cannot write " + path);
   } else if (cmd == "plot") {
     // plot FormN.TextA [FormN.TextB ...] [vs FormN.TextC]: what the window's plot shows from
     // the next output cycle on.
@@ -270,6 +272,11 @@ void Driver::carryOut(const std::string& rawLine) {
           "text (" + coordinate(dt.x) + ", " + coordinate(dt.y) + ") " + oneLine(dt.text) + '\n';
     }
     out_ << lines;
+  } else if (cmd == "help") {
+    // As F1 in the window: the help opens at the window's page.
+    expectNoRest();
+    Form& form = formOf(target);
+    form.handle([&form] { form.showHelp(); });
   } else if (cmd == "close") {
     expectNoRest();
     formOf(target).closeBox();
