@@ -23,7 +23,6 @@
 #include <charconv>
 #include <cmath>
 #include <ctime>
-#include <fstream>
 #include <set>
 #include <stdexcept>
 
@@ -32,6 +31,7 @@
 #include "ui/form.h"
 #include "ui/plot_chart.h"
 #include "ui/record.h"
+#include "ui/save_file.h"
 
 namespace ui {
 
@@ -133,10 +133,9 @@ std::string lowerEnding(const std::string& path) {
   return ending;
 }
 
+// Whole or not at all: a failed save leaves the file that was there before.
 bool writeFile(const std::string& path, const QByteArray& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.constData(), bytes.size());
-  return out.good();
+  return saveWhole(path, [&bytes](QIODevice& d) { return d.write(bytes) == bytes.size(); });
 }
 
 }  // namespace
