@@ -185,6 +185,7 @@ void PlotWindow::build() {
       ru("Величины, откладываемые по вертикали: отметьте одну или несколько. Новая величина "
          "рисуется с ближайшего цикла вывода, снятая отметка убирает ее кривые."));
   verticalCaption->setBuddy(verticalList_);
+  verticalCaption->setToolTip(verticalList_->toolTip());
   for (const Control* c : form_.controls()) {
     const auto* box = dynamic_cast<const ResultBox*>(c);
     if (box == nullptr) continue;
@@ -200,6 +201,7 @@ void PlotWindow::build() {
       ru("Величина, откладываемая по горизонтали: время T или любой результат окна. Другая "
          "величина по горизонтали очищает график."));
   horizontalCaption->setBuddy(horizontalList_);
+  horizontalCaption->setToolTip(horizontalList_->toolTip());
   horizontalList_->addItem(QString(), QString());
   for (const Control* c : form_.controls()) {
     if (dynamic_cast<const ResultBox*>(c) != nullptr)

@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -126,6 +127,53 @@ TEST_F(PlotTest, AnOrbitPlottedIsTheRecordedOrbitPointForPoint) {
   EXPECT_LT(r0, 7.1e10);
 }
 
+// Every experiment window plots what it records: a box against T gives, row for row, the
+// recording's time and that box's column, with its own loop (the Doppler run's) or the common
+// one.
+TEST_F(PlotTest, EveryExperimentWindowPlotsWhatItRecords) {
+  struct Case {
+    const char* form;
+    const char* box;
+    const char* head;  // the box's column in the recording
+    const char* start;
+    int stopAfter;  // output cycles, or the Doppler run's steps
+    std::size_t rows;
+    std::size_t points;  // at least
+  };
+  const Case cases[] = {
+      {"Form5", "Text17", "Text17 (FX1)", "Command1", 120, 120, 120},
+      {"Form6", "Text11", "Text11 (E, МэВ)", "Command1", 120, 120, 120},
+      // The first period ends at about 0.5 s, the 250th output cycle.
+      {"Form9", "Text23", "Text23 (E, едениц)", "Command9", 12000, 600, 300},
+      {"Form13", "Text63", "Text63 (E)", "Command1", 120, 120, 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    const std::string form = c.form;
+    const fs::path recorded = dir_ / (form + ".csv"), plotted = dir_ / (form + "-plot.csv");
+    run({"open " + form, "plot " + form + "." + c.box, "record " + recorded.string(),
+         "stop-after " + std::to_string(c.stopAfter), "click " + form + "." + c.start, "record off",
+         "save-plot " + form + " " + plotted.string()});
+    EXPECT_TRUE(takeMessages().empty());
+    const std::vector<Row> rec = readCsv(recorded), plot = readCsv(plotted);
+    ASSERT_EQ(rec.size(), c.rows + 1);
+    const auto y = std::find(rec[0].begin(), rec[0].end(), c.head) - rec[0].begin();
+    ASSERT_LT(y, static_cast<long>(rec[0].size()));
+    // A box still empty (the Doppler run's before its first period ends) gives no point.
+    std::vector<Row> want;
+    for (std::size_t r = 1; r < rec.size(); ++r) {
+      if (!rec[r][y].empty()) want.push_back({rec[r][0], rec[r][y]});
+    }
+    EXPECT_GE(want.size(), c.points);
+    ASSERT_EQ(plot.size(), want.size() + 1);
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      ASSERT_EQ(plot[i + 1][0], want[i][0]) << "point " << i;  // T, written the same way
+      ASSERT_EQ(csvNumber(plot[i + 1][1]), csvNumber(want[i][1])) << "point " << i;
+    }
+    run({"close " + form});
+  }
+}
+
 // Continuing goes on with the run's curves, a start adds new ones beside them, until cleared;
 // the chart names them by run in its legend, titles its axes with labels and units, and the
 // saved data holds each curve's points under its run's number.
@@ -237,7 +285,8 @@ TEST_F(PlotTest, EveryChoiceOfThePlotWindowHasAHint) {
   ui::PlotWindow& plot = plotOf("Form12");
   for (QWidget* w : plot.findChildren<QWidget*>()) {
     const bool input = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                       qobject_cast<QListWidget*>(w) || w->inherits("QChartView");
+                       qobject_cast<QListWidget*>(w) || qobject_cast<QLabel*>(w) ||
+                       w->inherits("QChartView");
     if (input) {
       EXPECT_FALSE(w->toolTip().isEmpty()) << w->metaObject()->className();
     }
