@@ -91,8 +91,8 @@ std::chrono::nanoseconds cpuTime() {
 // A run shows its plot again once it has computed for this many times what showing it cost the
 // last time (the chart brought up to date, laid out and painted, and whatever the other windows
 // did in between). What cannot be measured apart (the other windows shown more often as the run
-// takes longer, the screen composed) costs as much again: the benchmark finds the run some 5 to
-// 9 % longer with a plot of three curves.
+// takes longer, the screen composed) costs as much again; plot_bench measures what a plot of
+// three curves adds to a run.
 constexpr int kShowSpacing = 29;
 
 // A step of 1, 2 or 5 times a power of ten that puts some five to ten ticks on the axis.
