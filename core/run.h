@@ -92,20 +92,18 @@ void evaluateStage(Rhs& rhs, int k) {
   rhs.Diffur11();
 }
 
-// One classic Runge-Kutta step of Z(1..n) with rhs.Diffur11() (an Experiment, or a model whose
-// Diffur11 the compiler can then see), in the arithmetic order the results depend on bit for
-// bit. A failed evaluation ends the step at once, as it would end it anywhere else.
-template <class Rhs>
-void rk4Step(Program& P, int n, Rhs& rhs) {
-  // The indices 1..n are checked here once; the loops below need no check per element.
-  if (n > kMaxStateSize) stateSizeFailure(n);
+// The stages of one classic Runge-Kutta step of Z(1..n), in the arithmetic order the results
+// depend on bit for bit. With `checked` the floating-point flags are tested after every
+// evaluation, so that a failed evaluation ends the step at once and leaves what it reached.
+template <bool checked, class Rhs>
+void rk4Stages(Program& P, int n, Rhs& rhs) {
   const double dt = P.dt;
 
   P.Tstage = P.T;
   for (int i = 1; i <= n; ++i) P.Z0.unchecked(i) = P.Z.unchecked(i);
 
   evaluateStage(rhs, 1);
-  checkFp("Diffur11");
+  if constexpr (checked) checkFp("Diffur11");
   for (int i = 1; i <= n; ++i) {
     P.K1.unchecked(i) = dt * P.DZ.unchecked(i);
     P.Z.unchecked(i) = P.K1.unchecked(i) / 2 + P.Z0.unchecked(i);
@@ -113,14 +111,14 @@ void rk4Step(Program& P, int n, Rhs& rhs) {
 
   P.Tstage = dt / 2 + P.T;
   evaluateStage(rhs, 2);
-  checkFp("Diffur11");
+  if constexpr (checked) checkFp("Diffur11");
   for (int i = 1; i <= n; ++i) {
     P.K2.unchecked(i) = dt * P.DZ.unchecked(i);
     P.Z.unchecked(i) = P.K2.unchecked(i) / 2 + P.Z0.unchecked(i);
   }
 
   evaluateStage(rhs, 3);
-  checkFp("Diffur11");
+  if constexpr (checked) checkFp("Diffur11");
   for (int i = 1; i <= n; ++i) {
     P.K3.unchecked(i) = dt * P.DZ.unchecked(i);
     P.Z.unchecked(i) = P.Z0.unchecked(i) + P.K3.unchecked(i);
@@ -128,7 +126,7 @@ void rk4Step(Program& P, int n, Rhs& rhs) {
 
   P.Tstage = P.T + dt;
   evaluateStage(rhs, 4);
-  checkFp("Diffur11");
+  if constexpr (checked) checkFp("Diffur11");
   for (int i = 1; i <= n; ++i) P.K4.unchecked(i) = dt * P.DZ.unchecked(i);
 
   for (int i = 1; i <= n; ++i) {
@@ -137,6 +135,43 @@ void rk4Step(Program& P, int n, Rhs& rhs) {
             6 +
         P.Z0.unchecked(i);
   }
+}
+
+// The step again from its start, its flags tested after every evaluation: made when the step
+// raised a failing flag somewhere, so that it ends where the failure arose with the values it
+// had reached there. Out of line: it is the rare way.
+template <class Rhs>
+[[gnu::noinline, gnu::cold]] void rk4Again(Program& P, int n, Rhs& rhs) {
+  for (int i = 1; i <= n; ++i) P.Z.unchecked(i) = P.Z0.unchecked(i);
+  clearFpFlags();
+  rk4Stages<true>(P, n, rhs);
+}
+
+// One classic Runge-Kutta step of Z(1..n) with rhs.Diffur11() (an Experiment, or a model whose
+// Diffur11 the compiler can then see). The floating-point flags are tested once, after the
+// step: testing them waits for all the arithmetic before it, so a test after every evaluation
+// would cost more than the rest of a cheap step. When the step has failed somewhere it is made
+// again, tested after every evaluation, and ends where the failure arose, as it would end
+// anywhere else. This asks two things: the flags are clear when the step starts (the run loop
+// tests them after every step and every output cycle), and an evaluation depends on nothing
+// but Z, Tstage and what the evaluations of the step leave unchanged, so that the step made
+// again is the same step. An evaluation that fails outright (an index outside an array, an
+// angle that cannot be taken) may do so only because an earlier one failed quietly and handed
+// it what that failure made: the step is made again then too. A failure in the final sum of
+// the stages is no evaluation's: the step made again completes and leaves the flag for the
+// caller's test after the step.
+template <class Rhs>
+void rk4Step(Program& P, int n, Rhs& rhs) {
+  // The indices 1..n are checked here once; the loops below need no check per element.
+  if (n > kMaxStateSize) stateSizeFailure(n);
+  try {
+    rk4Stages<false>(P, n, rhs);
+  } catch (const Failure&) {
+    rk4Again(P, n, rhs);
+    throw;
+  }
+  if (raisedFpFlags() != 0) [[unlikely]]
+    rk4Again(P, n, rhs);
 }
 
 // The run: steps, output every NC0 steps, yield, until StopFlag, the window's end condition,
