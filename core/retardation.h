@@ -23,6 +23,15 @@ inline double AngleRad(const Program& P, double x, double y) {
   return a;
 }
 
+// Fails as AngleRad(x, y) and AngleDeg(x, y) fail (a quotient y / x beyond the range of a
+// real), without taking the angle: for a caller that takes the angle only when it is shown.
+inline void checkAngle(double x, double y) {
+  // Then |y / x| is at most 2^964; a NaN fails both tests.
+  if (std::fabs(x) >= 0x1p-64 && std::fabs(y) <= 0x1p900) [[likely]]
+    return;
+  if (x != 0 && !std::isfinite(y / x)) angleOverflow();
+}
+
 // AngleRad of (x, y) and of (-x, -y), the two directions of one line, with one arctangent:
 // the two quotients are the same number, so the results are those of two calls.
 inline void AngleRadBothWays(const Program& P, double x, double y, double& forward, double& back) {

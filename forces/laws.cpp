@@ -10,6 +10,11 @@ namespace {
 
 using core::AngleRad;
 
+// The magnitude of a force from its components, as every law that takes it so writes it.
+double magnitudeOf(double fx, double fy) {
+  return std::sqrt(fx * fx + fy * fy);
+}
+
 // A positive magnitude f attracts the receiver toward the source; q is the direction of the
 // line from the source to the receiver.
 template <int pair>
@@ -100,7 +105,7 @@ void lienardOne(core::Program& P, double t, double& q, double lineQ, double dx, 
   const double fy = (w * (dy - r * vy / P.Vs) - rs * r * ay) * f;
   S.FX(pair) = fx;
   S.FY(pair) = fy;
-  S.F(pair) = std::sqrt(fx * fx + fy * fy);
+  S.F(pair) = magnitudeOf(fx, fy);
 }
 
 void lienardWiechert(core::Program& P) {
@@ -121,9 +126,10 @@ struct PostNewtonTerms {
 // as the receiver's force uses it (R(21) for body 1), rThere the other one; mr and ms are the
 // masses of receiver and source.
 // The pair indices are template arguments so that the arrays are indexed by constants.
+// With `magnitude` false the magnitude F(pair) is left to takeShownValues.
 template <int pair, int receiver, int source>
 PostNewtonTerms postNewtonOne(core::Program& P, bool explicitA, double rHere, double rThere,
-                              double mr, double ms) {
+                              double mr, double ms, bool magnitude = true) {
   core::ForcesState& S = P.forces;
   const double dx = P.X(receiver) - P.X(source);
   const double dy = P.Y(receiver) - P.Y(source);
@@ -147,22 +153,28 @@ PostNewtonTerms postNewtonOne(core::Program& P, bool explicitA, double rHere, do
   fy = mr * fy / P.Vs2;
   S.FX(pair) = fx;
   S.FY(pair) = fy;
-  S.F(pair) = std::sqrt(fx * fx + fy * fy);
+  if (magnitude) S.F(pair) = magnitudeOf(fx, fy);
   return {k1, k2, k6, k8, dx};
 }
 
 // With Analysis on, the x components of the k2, k6 and k8 terms of each force over the
 // magnitude of that force: the shares the comparison window shows. All three are components,
 // so the first two carry the x difference of the pair as the force itself does.
-void postNewton(core::Program& P, bool explicitA) {
+// Without Analysis nothing in a run reads the magnitudes: with `shown` Later they wait for the
+// display.
+void postNewton(core::Program& P, bool explicitA, Shown shown) {
   core::ForcesState& S = P.forces;
-  const PostNewtonTerms t1 = postNewtonOne<21, 1, 2>(P, explicitA, S.R(21), S.R(12), S.m1, S.m2);
+  const bool magnitudes = S.Analysis == 1 || shown == Shown::Now;
+  S.later.forces = !magnitudes;
+  const PostNewtonTerms t1 =
+      postNewtonOne<21, 1, 2>(P, explicitA, S.R(21), S.R(12), S.m1, S.m2, magnitudes);
   if (S.Analysis == 1) {
     P.Y(41) = t1.k1 * t1.k2 * t1.dx * S.m1 / P.Vs2 / S.F(21);
     P.Y(42) = -t1.k1 * t1.k6 * t1.dx * S.m1 / P.Vs2 / S.F(21);
     P.Y(43) = t1.k8 * S.AX(2) * S.m1 / P.Vs2 / S.F(21);
   }
-  const PostNewtonTerms t2 = postNewtonOne<12, 2, 1>(P, explicitA, S.R(12), S.R(21), S.m2, S.m1);
+  const PostNewtonTerms t2 =
+      postNewtonOne<12, 2, 1>(P, explicitA, S.R(12), S.R(21), S.m2, S.m1, magnitudes);
   if (S.Analysis == 1) {
     P.X(41) = t2.k1 * t2.k2 * t2.dx * S.m2 / P.Vs2 / S.F(12);
     P.X(42) = -t2.k1 * t2.k6 * t2.dx * S.m2 / P.Vs2 / S.F(12);
@@ -225,16 +237,48 @@ std::int32_t selectLaw(const LawOptions& o) {
 
 void geometryStep(core::Program& P) {
   core::ForcesState& S = P.forces;
+  core::ForcesState::ShownLater& later = S.later;
   const double x1 = P.X(1), y1 = P.Y(1), x2 = P.X(2), y2 = P.Y(2);
+  const std::int32_t law = S.Law;
+  const bool retarded = law == kNewtonDX2 || law == kLienard;
+  // Laws 1, 3, 4 and 11 take their directions from the line; the retarded laws without a pass
+  // too. With passes they, and law 8, put directions of their own in its place.
+  const bool lineRead = law == kNewton || law == kHall || law == kLorentz || law == kLinear ||
+                        (retarded && P.Niter < 1);
+  const bool lineReplaced = (retarded && P.Niter >= 1) || law == kSchwarzschild;
+  // Law 4 takes the angles of the velocities against the line; law 5 its own against its line.
+  const bool velocitiesRead = law == kLorentz;
+  const bool velocitiesReplaced = law == kLienard;
+
   // The line between the bodies both ways (x1 - x2 is exactly -(x2 - x1)).
-  core::AngleRadBothWays(P, x2 - x1, y2 - y1, S.Q12, S.Q21);
+  const double lx = x2 - x1, ly = y2 - y1;
+  if (lineRead) {
+    core::AngleRadBothWays(P, lx, ly, S.Q12, S.Q21);
+  } else {
+    core::checkAngle(lx, ly);
+  }
+  later.line = !lineRead && !lineReplaced;
+  later.lineX = lx;
+  later.lineY = ly;
   S.R12 = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
   S.R(21) = S.R12;
   S.R(12) = S.R12;
   P.T2 = S.R12 / P.Vs;
   P.T1 = P.T2;
-  S.Q1 = AngleRad(P, P.VX(1), P.VY(1)) - S.Q12;
-  S.Q2 = AngleRad(P, P.VX(2), P.VY(2)) - S.Q21;
+  const double vx1 = P.VX(1), vy1 = P.VY(1), vx2 = P.VX(2), vy2 = P.VY(2);
+  if (velocitiesRead) {
+    S.Q1 = AngleRad(P, vx1, vy1) - S.Q12;
+    S.Q2 = AngleRad(P, vx2, vy2) - S.Q21;
+  } else {
+    core::checkAngle(vx1, vy1);
+    core::checkAngle(vx2, vy2);
+  }
+  later.velocities = !velocitiesRead && !velocitiesReplaced;
+  later.againstLine = true;
+  later.vx1 = vx1;
+  later.vy1 = vy1;
+  later.vx2 = vx2;
+  later.vy2 = vy2;
   if (S.Law != kNewtonDX2 && S.Law != kLienard) return;
 
   // Without a pass the sources stand where they are now: the Liénard-Wiechert law measures
@@ -286,8 +330,9 @@ double tableSpeed(core::Program& P, double q) {
   return S.TableSpeed;
 }
 
-void lawStep(core::Program& P) {
+void lawStep(core::Program& P, Shown shown) {
   core::ForcesState& S = P.forces;
+  S.later.forces = false;
   switch (S.Law) {
     case kNewton:
       newton(S);
@@ -305,10 +350,10 @@ void lawStep(core::Program& P) {
       lienardWiechert(P);
       break;
     case kPostNewton1:
-      postNewton(P, false);
+      postNewton(P, false, shown);
       break;
     case kPostNewton2:
-      postNewton(P, true);
+      postNewton(P, true, shown);
       break;
     case kSchwarzschild:
       schwarzschild(P);
@@ -357,7 +402,29 @@ void forceOnBody1(core::Program& P, std::int32_t law, double dx, double dy) {
 
 void computeForces(core::Program& P) {
   if (P.forces.Guides != 1) geometryStep(P);
-  lawStep(P);
+  lawStep(P, Shown::Later);
+}
+
+void takeShownValues(core::Program& P) {
+  core::ForcesState& S = P.forces;
+  core::ForcesState::ShownLater& later = S.later;
+  double q12 = later.base12, q21 = later.base21;
+  if (later.line || (later.velocities && later.againstLine)) {
+    core::AngleRadBothWays(P, later.lineX, later.lineY, q12, q21);
+  }
+  if (later.line) {
+    S.Q12 = q12;
+    S.Q21 = q21;
+  }
+  if (later.velocities) {
+    S.Q1 = AngleRad(P, later.vx1, later.vy1) - q12;
+    S.Q2 = AngleRad(P, later.vx2, later.vy2) - q21;
+  }
+  if (later.forces) {
+    S.F(21) = magnitudeOf(S.FX(21), S.FY(21));
+    S.F(12) = magnitudeOf(S.FX(12), S.FY(12));
+  }
+  later = {};
 }
 
 }  // namespace forces

@@ -39,17 +39,29 @@ struct LawOptions {
 // The law the options select; 0 when "ОТО №" carries a number other than 1, 2 or 3.
 std::int32_t selectLaw(const LawOptions& o);
 
-// The force computation of one evaluation: the geometry step (unless the bodies move on guides,
-// whose step prepares the geometry itself) and then the step of law P.forces.Law.
+// When the angles and magnitudes that the law in force does not read are worked out: at once,
+// or when they are shown (takeShownValues), as a run leaves them.
+enum class Shown { Now, Later };
+
+// The force computation of one evaluation of a run: the geometry step (unless the bodies move
+// on guides, whose step prepares the geometry itself) and then the step of law P.forces.Law.
+// What only the display reads is left to takeShownValues.
 void computeForces(core::Program& P);
 
 // Current distance and directions of the two bodies, signal times R12 / Vs, and for the
-// retarded laws (2 and 5) the Niter passes that move each source back along its motion.
+// retarded laws (2 and 5) the Niter passes that move each source back along its motion. The
+// directions of the line and the angles of the velocities against it that the law does not
+// read are left to takeShownValues; an angle that could not be taken fails here all the same.
 void geometryStep(core::Program& P);
 
 // The step of law P.forces.Law alone, on the geometry already in place (the field picture and
 // the guides prepare it themselves).
-void lawStep(core::Program& P);
+void lawStep(core::Program& P, Shown shown = Shown::Now);
+
+// The values a run's evaluations left to be shown (the directions Q12, Q21, the angles Q1, Q2,
+// the magnitudes F(21), F(12)), worked out from the inputs of the last evaluation exactly as
+// the evaluation would have worked them out. Done before anything shows them.
+void takeShownValues(core::Program& P);
 
 // The force of body 2 on body 1 alone (FX(21), FY(21), F(21)) by law `law`, for a caller that
 // prepares the geometry itself instead of the geometry step: R(21) and Q21 the distance and

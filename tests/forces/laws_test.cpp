@@ -95,6 +95,7 @@ class LawsTest : public ::testing::Test {
     std::feclearexcept(FE_ALL_EXCEPT);
     computeForces(P);
     core::checkFp("law");
+    takeShownValues(P);
     return {{S.FX(21), S.FY(21)}, {S.FX(12), S.FY(12)}};
   }
 
