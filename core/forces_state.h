@@ -100,6 +100,10 @@ struct ForcesState {
   double Rmin = 0, Rmax = 0;
   std::int32_t ApoFlag = 0;
   double Alfa = 0, AlfaPrev = 0;
+  // Only an apoapsis reads Alfa and AlfaPrev: until one does, each waits as the vector from the
+  // reference point to body 2 at its step.
+  bool alfaPending = false, alfaPrevPending = false;
+  double alfaX = 0, alfaY = 0, alfaPrevX = 0, alfaPrevY = 0;
   double Rref = 0;
   double Eks2 = 0;
   double dAlfaA = 0, dR = 0, dEks = 0;
