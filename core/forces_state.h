@@ -32,13 +32,15 @@ struct ForcesState {
   double Q31 = 0, Q32 = 0;  // direction of the lines from body 3 to bodies 1 and 2, radians
 
   // The angles and magnitudes only the display reads. Where the law in force reads no direction
-  // of the line between the bodies (Q12, Q21), no angle of a velocity against it (Q1, Q2) or no
-  // magnitude of its forces (F(21), F(12)), an evaluation leaves them to be taken when they are
-  // shown, from its inputs kept here (forces::takeShownValues).
+  // of the line between the bodies (Q12, Q21), no angle of a velocity against it (Q1, Q2), no
+  // speed (V(1), V(2)) or no magnitude of its forces (F(21), F(12)), an evaluation of a run
+  // leaves them to be taken when they are shown, from its inputs kept here
+  // (forces::takeShownValues).
   struct ShownLater {
-    bool line = false;         // Q12, Q21: the line (lineX, lineY) from body 1 to body 2, both ways
+    bool line = false;         // Q12, Q21: the line from body 1 to body 2, both ways
     bool velocities = false;   // Q1, Q2: the velocities against the line
-    bool againstLine = false;  // ... against (lineX, lineY); else against base12, base21
+    bool againstLine = false;  // ... against that line; else against base12, base21
+    bool speeds = false;       // V(1), V(2)
     bool forces = false;       // F(21), F(12): from FX, FY
     double lineX = 0, lineY = 0;
     double vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;

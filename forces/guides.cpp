@@ -26,6 +26,7 @@ void guidedGeometry(core::Program& P) {
   const double vx1 = P.VX(1), vy1 = P.VY(1), vx2 = P.VX(2), vy2 = P.VY(2);
   later.line = false;
   later.velocities = false;
+  later.speeds = false;
   if (S.Law == kLorentz) {
     S.Q1 = AngleRad(P, vx1, vy1) - S.Q12;
     S.Q2 = AngleRad(P, vx2, vy2) - S.Q21;

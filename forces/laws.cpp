@@ -125,11 +125,12 @@ struct PostNewtonTerms {
 // The post-Newtonian force on `receiver` from `source` (laws 6 and 7). rHere is the distance
 // as the receiver's force uses it (R(21) for body 1), rThere the other one; mr and ms are the
 // masses of receiver and source.
-// The pair indices are template arguments so that the arrays are indexed by constants.
+// The pair indices are template arguments so that the arrays are indexed by constants, and so
+// is the law (`explicitA` for law 7), so that each law's arithmetic is all its own.
 // With `magnitude` false the magnitude F(pair) is left to takeShownValues.
-template <int pair, int receiver, int source>
-PostNewtonTerms postNewtonOne(core::Program& P, bool explicitA, double rHere, double rThere,
-                              double mr, double ms, bool magnitude = true) {
+template <bool explicitA, int pair, int receiver, int source>
+PostNewtonTerms postNewtonOne(core::Program& P, double rHere, double rThere, double mr, double ms,
+                              bool magnitude = true) {
   core::ForcesState& S = P.forces;
   const double dx = P.X(receiver) - P.X(source);
   const double dy = P.Y(receiver) - P.Y(source);
@@ -162,19 +163,27 @@ PostNewtonTerms postNewtonOne(core::Program& P, bool explicitA, double rHere, do
 // so the first two carry the x difference of the pair as the force itself does.
 // Without Analysis nothing in a run reads the magnitudes: with `shown` Later they wait for the
 // display.
-void postNewton(core::Program& P, bool explicitA, Shown shown) {
+template <bool explicitA>
+void postNewton(core::Program& P, Shown shown) {
   core::ForcesState& S = P.forces;
-  const bool magnitudes = S.Analysis == 1 || shown == Shown::Now;
-  S.later.forces = !magnitudes;
+  const bool later = S.Analysis != 1 && shown == Shown::Later;
   const PostNewtonTerms t1 =
-      postNewtonOne<21, 1, 2>(P, explicitA, S.R(21), S.R(12), S.m1, S.m2, magnitudes);
+      postNewtonOne<explicitA, 21, 1, 2>(P, S.R(21), S.R(12), S.m1, S.m2, !later);
   if (S.Analysis == 1) {
     P.Y(41) = t1.k1 * t1.k2 * t1.dx * S.m1 / P.Vs2 / S.F(21);
     P.Y(42) = -t1.k1 * t1.k6 * t1.dx * S.m1 / P.Vs2 / S.F(21);
     P.Y(43) = t1.k8 * S.AX(2) * S.m1 / P.Vs2 / S.F(21);
   }
   const PostNewtonTerms t2 =
-      postNewtonOne<12, 2, 1>(P, explicitA, S.R(12), S.R(21), S.m2, S.m1, magnitudes);
+      postNewtonOne<explicitA, 12, 2, 1>(P, S.R(12), S.R(21), S.m2, S.m1, !later);
+  // A magnitude whose square goes beyond the range of a real fails the evaluation now.
+  if (later &&
+      !(core::lengthTakesLater(S.FX(21), S.FY(21)) && core::lengthTakesLater(S.FX(12), S.FY(12)))) {
+    S.F(21) = magnitudeOf(S.FX(21), S.FY(21));
+    S.F(12) = magnitudeOf(S.FX(12), S.FY(12));
+    return;
+  }
+  S.later.forces = later;
   if (S.Analysis == 1) {
     P.X(41) = t2.k1 * t2.k2 * t2.dx * S.m2 / P.Vs2 / S.F(12);
     P.X(42) = -t2.k1 * t2.k6 * t2.dx * S.m2 / P.Vs2 / S.F(12);
@@ -235,52 +244,9 @@ std::int32_t selectLaw(const LawOptions& o) {
   return law;
 }
 
-void geometryStep(core::Program& P) {
+void retardedPasses(core::Program& P) {
   core::ForcesState& S = P.forces;
-  core::ForcesState::ShownLater& later = S.later;
   const double x1 = P.X(1), y1 = P.Y(1), x2 = P.X(2), y2 = P.Y(2);
-  const std::int32_t law = S.Law;
-  const bool retarded = law == kNewtonDX2 || law == kLienard;
-  // Laws 1, 3, 4 and 11 take their directions from the line; the retarded laws without a pass
-  // too. With passes they, and law 8, put directions of their own in its place.
-  const bool lineRead = law == kNewton || law == kHall || law == kLorentz || law == kLinear ||
-                        (retarded && P.Niter < 1);
-  const bool lineReplaced = (retarded && P.Niter >= 1) || law == kSchwarzschild;
-  // Law 4 takes the angles of the velocities against the line; law 5 its own against its line.
-  const bool velocitiesRead = law == kLorentz;
-  const bool velocitiesReplaced = law == kLienard;
-
-  // The line between the bodies both ways (x1 - x2 is exactly -(x2 - x1)).
-  const double lx = x2 - x1, ly = y2 - y1;
-  if (lineRead) {
-    core::AngleRadBothWays(P, lx, ly, S.Q12, S.Q21);
-  } else {
-    core::checkAngle(lx, ly);
-  }
-  later.line = !lineRead && !lineReplaced;
-  later.lineX = lx;
-  later.lineY = ly;
-  S.R12 = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
-  S.R(21) = S.R12;
-  S.R(12) = S.R12;
-  P.T2 = S.R12 / P.Vs;
-  P.T1 = P.T2;
-  const double vx1 = P.VX(1), vy1 = P.VY(1), vx2 = P.VX(2), vy2 = P.VY(2);
-  if (velocitiesRead) {
-    S.Q1 = AngleRad(P, vx1, vy1) - S.Q12;
-    S.Q2 = AngleRad(P, vx2, vy2) - S.Q21;
-  } else {
-    core::checkAngle(vx1, vy1);
-    core::checkAngle(vx2, vy2);
-  }
-  later.velocities = !velocitiesRead && !velocitiesReplaced;
-  later.againstLine = true;
-  later.vx1 = vx1;
-  later.vy1 = vy1;
-  later.vx2 = vx2;
-  later.vy2 = vy2;
-  if (S.Law != kNewtonDX2 && S.Law != kLienard) return;
-
   // Without a pass the sources stand where they are now: the Liénard-Wiechert law measures
   // from these positions, and a position left from an earlier run would not match R12.
   P.X(21) = x2;
@@ -350,10 +316,10 @@ void lawStep(core::Program& P, Shown shown) {
       lienardWiechert(P);
       break;
     case kPostNewton1:
-      postNewton(P, false, shown);
+      postNewton<false>(P, shown);
       break;
     case kPostNewton2:
-      postNewton(P, true, shown);
+      postNewton<true>(P, shown);
       break;
     case kSchwarzschild:
       schwarzschild(P);
@@ -387,8 +353,10 @@ void forceOnBody1(core::Program& P, std::int32_t law, double dx, double dy) {
       lienardOne<21, 2>(P, P.T2, S.Q2, S.Q21, dx, dy, S.A2x, S.A2y, S.A2);
       break;
     case kPostNewton1:
+      postNewtonOne<false, 21, 1, 2>(P, S.R(21), S.R(21), S.m1, S.m2);
+      break;
     case kPostNewton2:
-      postNewtonOne<21, 1, 2>(P, law == kPostNewton2, S.R(21), S.R(21), S.m1, S.m2);
+      postNewtonOne<true, 21, 1, 2>(P, S.R(21), S.R(21), S.m1, S.m2);
       break;
     case kLinear:
       S.F(21) = linearMagnitude(S, S.R(21));
@@ -398,11 +366,6 @@ void forceOnBody1(core::Program& P, std::int32_t law, double dx, double dy) {
       // Law 8 moves body 2 only; with no law nothing is computed.
       break;
   }
-}
-
-void computeForces(core::Program& P) {
-  if (P.forces.Guides != 1) geometryStep(P);
-  lawStep(P, Shown::Later);
 }
 
 void takeShownValues(core::Program& P) {
@@ -419,6 +382,10 @@ void takeShownValues(core::Program& P) {
   if (later.velocities) {
     S.Q1 = AngleRad(P, later.vx1, later.vy1) - q12;
     S.Q2 = AngleRad(P, later.vx2, later.vy2) - q21;
+  }
+  if (later.speeds) {
+    P.V(1) = std::sqrt(later.vx1 * later.vx1 + later.vy1 * later.vy1);
+    P.V(2) = std::sqrt(later.vx2 * later.vx2 + later.vy2 * later.vy2);
   }
   if (later.forces) {
     S.F(21) = magnitudeOf(S.FX(21), S.FY(21));

@@ -267,6 +267,7 @@ TEST_F(LoopTest, SchwarzschildBodyTwoInThePlaneBetweenSteps) {
   S.Move1 = 0;
   start();
   steps(1);
+  loop.takeShownValues();
   // Body 1 held with zero velocity; body 2 in the plane, at its polar radius about body 1.
   EXPECT_EQ(P.X(1), 10);
   EXPECT_EQ(P.Y(1), 20);
