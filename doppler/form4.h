@@ -14,8 +14,9 @@ namespace doppler {
 // behind the box that shows it, moved by the scroll bar along the box's right edge.
 class Form4 : public ui::Form {
  public:
-  // Wide enough for the longest lines of the report in the canvas's font.
-  static constexpr int kWidth = 760;
+  // Wide enough for the longest lines of the report in the drawing font (about 480 pixels with
+  // every number at its widest) beside the scroll bar.
+  static constexpr int kWidth = 540;
   static constexpr int kHeight = 559;
   static constexpr int kCanvasHeight = 16383;
   // The canvas is a tenth wider than the box.

@@ -101,8 +101,11 @@ class Canvas {
   // Erases to the background what the text s written at (x, y) will cover, together with what
   // the text last blanked for at that place covered, unless the area was cleared since: so a
   // text written there again in another shape leaves no trace of the one before. Kept texts
-  // that lie wholly in the erased part are forgotten.
-  void blankForText(double x, double y, std::string_view s);
+  // that lie wholly in the erased part are forgotten. Over another text only: nothing is erased
+  // unless another text was blanked for at that place before (the first one is written over
+  // what lies there, as any text).
+  enum class Blank { Always, OverAnotherText };
+  void blankForText(double x, double y, std::string_view s, Blank when = Blank::Always);
   // What the text s written at (x, y) covers, in pixels (see DrawnText).
   QRectF textExtent(double x, double y, std::string_view s) const;
   double textX() const { return curX_; }
@@ -227,9 +230,10 @@ class Canvas {
   bool keepTexts_ = false;
   std::vector<DrawOp> ops_;
   std::vector<DrawnText> texts_;
-  // The places blankForText() has erased for, with what their last text there covers.
+  // The places blankForText() has erased for, with their last text and what it covers.
   struct Blanked {
     double x, y;
+    std::string text;
     QRectF extent;
   };
   std::vector<Blanked> blanked_;
