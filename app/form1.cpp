@@ -37,9 +37,13 @@ Form1::Form1(ui::App& app)
   launcher(Command4, "Form8");
   launcher(Command3, "Form2");
 
-  // The length scale of the astronomical tests runs to eleven digits (2,5E10 m a cell): the box
-  // shows it whole.
+  // The scales the other windows write show whole: the length scale of the astronomical tests
+  // runs to eleven digits (2,5E10 m a cell), their time scale to eight, and the accelerator
+  // writes its speed and force scales as 20000000 and 1E-17.
   Text19.fitWidth("25000000000");
+  Text18.fitWidth("10000000");
+  Text57.fitWidth("20000000");
+  Text27.fitWidth("1E-17");
 
   Command6.onClick([this] { savePicture(); });
   Command16.onClick([this] { this->app.closeAll(); });

@@ -116,14 +116,6 @@ Form9::Form9(ui::App& app)
                "Vornel1    form9    Эффект Доплера для переменных потенциалов создаваемых "
                "массами или зарядами"),
       display_(std::make_unique<Display>(*this)) {
-  // Results carry up to 15 digits and a sign; inputs are short.
-  for (ui::TextBox* b : {&Text17, &Text21, &Text23, &Text20, &Text29, &Text31, &Text15, &Text13,
-                         &Text28, &Text30, &Text16, &Text14, &Text26, &Text39, &Text41, &Text36,
-                         &Text40, &Text42, &Text37, &Text38, &Text44, &Text24}) {
-    b->widget()->setMinimumWidth(152);
-  }
-  for (ui::TextBox* b : {&Text27, &Text33}) b->widget()->setMinimumWidth(120);
-
   // The run reads these at every step, so a change during a run acts from the next step on,
   // however it is made.
   for (ui::Pressable* o :

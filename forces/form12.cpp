@@ -113,22 +113,22 @@ void Form12::layOut() {
       l->setSpacing(3);
     }
   }
-  // Inputs are short; results carry up to 15 digits and an exponent and show them whole.
+  // Most inputs are short. The initial data, the field picture and the reference tests write
+  // the bodies and the step as numbers of up to 15 digits and an exponent, and the long tests
+  // step a hundred thousand times between outputs: those boxes show all of it.
   for (ui::TextBox* b :
-       {&Text1,  &Text5,  &Text3,  &Text54, &Text2,  &Text6,  &Text4,  &Text55, &Text49,
-        &Text80, &Text76, &Text81, &Text16, &Text40, &Text12, &Text9,  &Text15, &Text31,
-        &Text27, &Text43, &Text44, &Text28, &Text19, &Text82, &Text62, &Text42, &Text41}) {
+       {&Text49, &Text80, &Text76, &Text81, &Text16, &Text40, &Text12, &Text15, &Text31, &Text27,
+        &Text43, &Text44, &Text28, &Text19, &Text82, &Text62, &Text42, &Text41}) {
     b->widget()->setMinimumWidth(60);
     b->widget()->setMaximumWidth(72);
   }
   for (ui::TextBox* b :
-       {&Text13, &Text50, &Text7,  &Text52, &Text36, &Text38, &Text22, &Text23, &Text21,
-        &Text14, &Text51, &Text8,  &Text53, &Text37, &Text39, &Text25, &Text26, &Text24,
-        &Text17, &Text11, &Text18, &Text32, &Text33, &Text29, &Text30, &Text34, &Text35}) {
-    b->widget()->setMinimumWidth(120);
+       {&Text1, &Text5, &Text3, &Text54, &Text2, &Text6, &Text4, &Text55, &Text9}) {
+    b->fitWidth(ui::kWidestNumber);
   }
+  Text10.fitWidth("1000000");
   for (ui::TextBox* b : {&Text49, &Text80, &Text76, &Text81}) b->widget()->setMaximumWidth(60);
-  for (ui::TextBox* b : {&Text20, &Text10}) b->widget()->setMaximumWidth(40);
+  Text20.widget()->setMaximumWidth(40);
   for (ui::Label* l : {&Label16, &Label17, &Label22, &Label23, &Label29, &Label27}) {
     static_cast<QLabel*>(l->widget())->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
@@ -139,7 +139,7 @@ void Form12::layOut() {
     grid->setColumnStretch(grid->columnCount(), 1);
   }
   // The rest of a 768-pixel screen, under the title bar and above the task bar.
-  more_.fit(230);
+  more_.fit(196);
 }
 
 void Form12::load() {

@@ -32,7 +32,7 @@ class Form12 : public ui::Form {
   // the running means, the drawing and the plots, the set-up of the initial data, the moving
   // frame, the reference tests and the field picture.
   Panel bodies_{*this, ui::Cell{0, 0}};
-  Panel masses_{bodies_, ui::Cell{2, 0, 1, 8}};
+  Panel masses_{bodies_, ui::Cell{4, 0, 1, 8}};
   Panel results_{*this, ui::Cell{2, 0}};
   Panel buttons_{*this, ui::Cell{3, 0}};
   ui::ScrollPanel more_{*this, ui::Cell{4, 0}};
@@ -52,15 +52,15 @@ class Form12 : public ui::Form {
   ui::TextBox Text1{bodies_, "Text1", "100", ui::Cell{0, 0}, "X1", "X1 — координата x тела 1, м"};
   ui::TextBox Text5{bodies_, "Text5", "100", ui::Cell{0, 2}, "Y1", "Y1 — координата y тела 1, м"};
   ui::TextBox Text3{bodies_,        "Text3", "6",
-                    ui::Cell{0, 4}, "VX1",   "VX1 — скорость тела 1 по оси x, м/с"};
+                    ui::Cell{1, 0}, "VX1",   "VX1 — скорость тела 1 по оси x, м/с"};
   ui::TextBox Text54{bodies_,        "Text54", "0",
-                     ui::Cell{0, 6}, "VY1",    "VY1 — скорость тела 1 по оси y, м/с"};
-  ui::TextBox Text2{bodies_, "Text2", "0", ui::Cell{1, 0}, "X2", "X2 — координата x тела 2, м"};
-  ui::TextBox Text6{bodies_, "Text6", "50", ui::Cell{1, 2}, "Y2", "Y2 — координата y тела 2, м"};
+                     ui::Cell{1, 2}, "VY1",    "VY1 — скорость тела 1 по оси y, м/с"};
+  ui::TextBox Text2{bodies_, "Text2", "0", ui::Cell{2, 0}, "X2", "X2 — координата x тела 2, м"};
+  ui::TextBox Text6{bodies_, "Text6", "50", ui::Cell{2, 2}, "Y2", "Y2 — координата y тела 2, м"};
   ui::TextBox Text4{bodies_,        "Text4", "12",
-                    ui::Cell{1, 4}, "VX2",   "VX2 — скорость тела 2 по оси x, м/с"};
+                    ui::Cell{3, 0}, "VX2",   "VX2 — скорость тела 2 по оси x, м/с"};
   ui::TextBox Text55{bodies_,        "Text55", "0",
-                     ui::Cell{1, 6}, "VY2",    "VY2 — скорость тела 2 по оси y, м/с"};
+                     ui::Cell{3, 2}, "VY2",    "VY2 — скорость тела 2 по оси y, м/с"};
   ui::TextBox Text49{masses_,        "Text49", "1",
                      ui::Cell{0, 0}, "m1",     "m1 — масса (или заряд) тела 1, кг"};
   ui::TextBox Text80{masses_,        "Text80", "1",
@@ -74,11 +74,11 @@ class Form12 : public ui::Form {
                      "Гравитац. пост. К",
                      "K — гравитационная постоянная модели, Н*м^2/кг^2"};
   ui::TextBox Text16{bodies_,        "Text16", "0",
-                     ui::Cell{3, 0}, "X3aso",  "X3aso — координата x тела 3 в АСО, м"};
+                     ui::Cell{5, 0}, "X3aso",  "X3aso — координата x тела 3 в АСО, м"};
   ui::TextBox Text40{bodies_,        "Text40", "-300",
-                     ui::Cell{3, 2}, "Y3aso",  "Y3aso — координата y тела 3 в АСО, м"};
+                     ui::Cell{5, 2}, "Y3aso",  "Y3aso — координата y тела 3 в АСО, м"};
   ui::TextBox Text12{bodies_,        "Text12", "0",
-                     ui::Cell{3, 4}, "VX3aso", "VX3aso — скорость тела 3 по оси x в АСО, м/с"};
+                     ui::Cell{6, 0}, "VX3aso", "VX3aso — скорость тела 3 по оси x в АСО, м/с"};
 
   // --- The law -----------------------------------------------------------------------------------
   ui::Frame Frame1{*this, "Frame1", "расчет сил производить по потенциалам", ui::Cell{1, 0}};

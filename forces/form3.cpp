@@ -26,13 +26,8 @@ Form3::Form3(ui::App& app)
   ui::addCaption(*this, "SumOTO1 / F(21), %", ui::Twips{6840, 1200, 1500, 285});
   ui::addCaption(*this, "SumOTO2 / F(21), %", ui::Twips{6840, 1560, 1500, 285});
 
-  // The documented boxes are too narrow for the shares, which run to 15 digits and an
-  // exponent, and for the percents to six decimals: they widen, and the rows with them.
-  for (ui::TextBox* b : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text9, &Text10, &Text11,
-                         &Text12, &Text13, &Text14}) {
-    b->fitWidth("-8,88888888888888E-188");
-  }
-  for (ui::TextBox* b : {&Text7, &Text8, &Text15, &Text16}) b->fitWidth("-8888,888888");
+  // The documented boxes are too narrow for the shares and percents, which run to 15 digits
+  // and an exponent: as result boxes they widen, and the rows with them.
 
   Check1.setToolTip("включать член с k8 в сумму долей силы F(12) по ОТО №2");
   Check2.setToolTip("включать член с k8 в сумму долей силы F(21) по ОТО №2");

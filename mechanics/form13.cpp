@@ -72,12 +72,6 @@ Form13::Form13(ui::App& app)
                          &Text14, &Text19, &Text20, &Text17, &Text18, &Text54, &Text55}) {
     b->widget()->setMinimumWidth(70);
   }
-  for (ui::TextBox* b : {&Text31, &Text33, &Text35, &Text39, &Text5,  &Text59, &Text26, &Text27,
-                         &Text32, &Text34, &Text36, &Text40, &Text6,  &Text64, &Text28, &Text29,
-                         &Text12, &Text41, &Text45, &Text21, &Text44, &Text46, &Text22, &Text23,
-                         &Text24, &Text25, &Text52, &Text53, &Text62, &Text63, &Text60}) {
-    b->widget()->setMinimumWidth(152);
-  }
 
   // The equations read the options at every evaluation, so a change during a run acts from the
   // next step on, however the option was changed (a click, the keyboard, a script).

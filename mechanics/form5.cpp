@@ -15,9 +15,6 @@ namespace {
 const core::Message kBadInput{"Введите правильно данные", "Vornel"};
 const core::Message kStepFailed{"Ошибка решения", "Vornel"};
 
-// Wide enough for 15 digits with a sign and an exponent: "-2,13274000000121E-06".
-constexpr int kResultWidth = 176;
-
 constexpr ui::Color kBoxColor = ui::RGB(0, 0, 255);
 constexpr ui::Color kEnergyColor = ui::RGB(0, 0, 255);
 constexpr ui::Color kInitialEnergyColor = ui::RGB(255, 0, 0);
@@ -53,11 +50,6 @@ Form5::Form5(ui::App& app)
   for (ui::TextBox* b :
        {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text10, &Text20, &Text9}) {
     b->widget()->setMinimumWidth(80);
-  }
-  // Results carry up to 15 digits and should show them whole.
-  for (ui::TextBox* b :
-       {&Text12, &Text15, &Text16, &Text13, &Text14, &Text17, &Text18, &Text11, &Text19}) {
-    b->widget()->setMinimumWidth(kResultWidth);
   }
   // Its caption is long for its column: room to spare around it.
   Command4.widget()->setMinimumWidth(Command4.widget()->sizeHint().width() + 16);

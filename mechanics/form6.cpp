@@ -19,8 +19,6 @@ const core::Message kBadInput{"Введите правильно данные", 
 const core::Message kStepFailed{"Ошибка решения", "Vornel"};
 
 constexpr double kElectronRadius = 0.5;
-// Wide enough for 15 digits with a sign and an exponent: "-2,13274000000121E-06".
-constexpr int kResultWidth = 176;
 
 }  // namespace
 
@@ -82,11 +80,6 @@ Form6::Form6(ui::App& app)
       host_(std::make_unique<Host>(*this)) {
   for (ui::TextBox* b : {&Text1, &Text4, &Text2, &Text5, &Text10, &Text9}) {
     b->widget()->setMinimumWidth(90);
-  }
-  // Results carry up to 15 digits and should show them whole.
-  for (ui::TextBox* b : {&Text3, &Text6, &Text19, &Text17, &Text21, &Text12, &Text7, &Text13,
-                         &Text14, &Text15, &Text11, &Text8, &Text16, &Text20, &Text22, &Text18}) {
-    b->widget()->setMinimumWidth(kResultWidth);
   }
   // Its caption is long for its column: room to spare around it.
   Command1.widget()->setMinimumWidth(Command1.widget()->sizeHint().width() + 16);

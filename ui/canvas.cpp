@@ -14,6 +14,7 @@
 #endif
 
 #include "core/failure.h"
+#include "ui/save_file.h"
 
 namespace ui {
 
@@ -699,13 +700,13 @@ void PointTrail::caughtUp(int count) {
 bool Canvas::saveBmp(const std::string& path) const {
   if (!keepsPixels()) return false;
   core::FpFlagsKeeper keep;
-  return image_.save(QString::fromStdString(path), "BMP");
+  return saveImage(image_, path, "BMP");
 }
 
 bool Canvas::save(const std::string& path) const {
   if (!keepsPixels()) return false;
   core::FpFlagsKeeper keep;
-  return image_.save(QString::fromStdString(path));
+  return saveImage(image_, path);
 }
 
 bool isPictureFileName(const std::string& path) {

@@ -139,7 +139,8 @@ class Canvas {
   const QImage& displayImage() const { return ratio_ > 1 ? sharp_ : image_; }
   // Paints the area as it is shown (the part `exposed` at least) with the painter of its view.
   void paint(QPainter& painter, const QRect& exposed) const;
-  // Saves the image as a Windows bitmap; false when it cannot be written.
+  // Saves the image as a Windows bitmap (or, save, of the kind of the file's ending); false when
+  // it cannot be written, and then the file is as it was before.
   bool saveBmp(const std::string& path) const;
   bool save(const std::string& path) const;
 

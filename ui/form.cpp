@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -211,6 +213,7 @@ TextBox::TextBox(Container& parent, std::string name, const std::string& text, c
   } else {
     parent.place(edit_, place);
   }
+  fitWidth(text);
 }
 
 TextBox::~TextBox() {
@@ -259,7 +262,29 @@ void TextBox::fitWidth(const std::string& widest) {
   constexpr int kFrame = 12;
   const int need = edit_->fontMetrics().horizontalAdvance(QString::fromStdString(widest)) +
                    m.left() + m.right() + kFrame;
-  edit_->setMinimumWidth(std::max(edit_->minimumWidth(), need));
+  fit_ = std::max(fit_, need);
+  keepFit();
+}
+
+void TextBox::keepFit() {
+  if (edit_->minimumWidth() < fit_) edit_->setMinimumWidth(fit_);
+  if (edit_->maximumWidth() < fit_) edit_->setMaximumWidth(fit_);
+}
+
+ResultBox::ResultBox(Container& parent, std::string name, const std::string& text,
+                     const Place& place, const std::string& label, const std::string& tip)
+    : TextBox(parent, std::move(name), text, place, label, tip) {
+  fitWidth(kWidestNumber);
+  // A faint wash of the selection colour sets the results apart from what the user types, in a
+  // light or a dark colour scheme alike, and leaves the text as readable as in any box.
+  QWidget* edit = widget();
+  QPalette pal = edit->palette();
+  const QColor base = pal.color(QPalette::Base), mark = pal.color(QPalette::Highlight);
+  auto wash = [](int b, int m) { return (b * 9 + m) / 10; };
+  pal.setColor(QPalette::Base,
+               QColor(wash(base.red(), mark.red()), wash(base.green(), mark.green()),
+                      wash(base.blue(), mark.blue())));
+  edit->setPalette(pal);
 }
 
 void TextBox::setNumber(double v) {
@@ -541,8 +566,23 @@ void Form::makeMenu() {
     delete bar;
     return;
   }
+  bar->addMenu(QStringLiteral("&Справка"))->addAction(helpAction_);
   menuBar_ = bar;
   layout()->setMenuBar(bar);
+}
+
+void Form::makeHelpAction() {
+  helpAction_ = new QAction(QStringLiteral("Справка по этому окну"), this);
+  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+  helpAction_->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(helpAction_, &QAction::triggered, this,
+                   [this] { handle([this] { showHelp(); }); });
+  // On the window itself, so that F1 works in a window without a menu bar too.
+  addAction(helpAction_);
+}
+
+void Form::showHelp() {
+  if (app.onHelp) app.onHelp(name_);
 }
 
 void Form::saveSetupAs() {
@@ -627,11 +667,15 @@ void Form::arrange() {
   }
   std::stable_sort(chain.begin(), chain.end(),
                    [&](const Control* a, const Control* b) { return rank(a) < rank(b); });
+  for (Control* c : made_) {
+    if (auto* box = dynamic_cast<TextBox*>(c)) box->keepFit();
+  }
   for (std::size_t i = 1; i < chain.size(); ++i) {
     QWidget::setTabOrder(chain[i - 1]->widget(), chain[i]->widget());
   }
 
   const QSize documented = size();
+  makeHelpAction();
   makeMenu();
   if (placed_) {
     // The documented size is the least the client area gets; it grows by as much as the
@@ -662,6 +706,7 @@ void Form::handle(const std::function<void()>& fn) {
   app.handling_.pop_back();
   --active_;
   if (active_ == 0 && closed_) app.reap(*this);
+  if (app.endPending_) app.endIfAllClosed();
 }
 
 void Form::setDefaultButton(Button& b) {

@@ -115,8 +115,12 @@ class TextBox : public Control, public DeferredDisplay {
   // are not finite numbers are Failures, and the box keeps its text.
   void setNumber(double v);
   // Makes the box at least wide enough to show `widest` whole (in the box's font, with its
-  // frame); a documented width stays where it is the wider.
+  // frame); a documented width stays where it is the wider. Every box shows its first text
+  // whole.
   void fitWidth(const std::string& widest);
+  // Widens the box again to what fitWidth asked, should the window have set a smaller width
+  // since (the window does so when it is arranged).
+  void keepFit();
 
   QWidget* widget() const override;
   std::string describe() const override { return text(); }
@@ -128,16 +132,24 @@ class TextBox : public Control, public DeferredDisplay {
 
   QLineEdit* edit_;
   QLabel* label_ = nullptr;
+  int fit_ = 0;  // the least width fitWidth asked for
   // The text written during a run that the box does not show yet.
   std::string waiting_;
   bool hasWaiting_ = false;
 };
 
-// A text box the window writes its results into. The user may still select, copy and even
-// type into it, as into any box; the window places it after its inputs in the keyboard order.
+// The widest text a number is written as: fifteen digits, a sign, a decimal comma and an
+// exponent of three digits.
+inline constexpr const char* kWidestNumber = "-8,88888888888888E-188";
+
+// A text box the window writes its results into. It is wide enough for any number and looks
+// quieter than the boxes the user types into; the user may still select, copy and even type
+// into it, as into any box. The window places it after its
+// inputs in the keyboard order.
 class ResultBox : public TextBox {
  public:
-  using TextBox::TextBox;
+  ResultBox(Container& parent, std::string name, const std::string& text, const Place& place,
+            const std::string& label = {}, const std::string& tip = {});
 };
 
 // A multi-line text box with a vertical scroll bar; long lines wrap. Its text uses CR LF line
@@ -305,6 +317,11 @@ class Form : public QWidget, public Container {
   // controls keep their places in the client area under it.
   QMenuBar* menuBar() const { return menuBar_; }
 
+  // Opens the help at this window's page: F1 anywhere in the window, and the "Справка" menu
+  // where the window has a menu bar.
+  void showHelp();
+  QAction* helpAction() const { return helpAction_; }
+
   // The "Файл" menu's items for the window's inputs (Ctrl+S, Ctrl+O): ask for a file and save
   // the set-up to it, or load one from it; a failure is said in a message box.
   void saveSetupAs();
@@ -336,6 +353,8 @@ class Form : public QWidget, public Container {
   std::vector<Control*> made_;  // in the order the controls were made
   QWidget* content_;            // what the controls are placed on
   QMenuBar* menuBar_ = nullptr;
+  QAction* helpAction_ = nullptr;
+  void makeHelpAction();
   // The room the menu bar takes above the controls.
   int menuHeight() const;
   void makeMenu();

@@ -9,12 +9,14 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWindow>
 #include <memory>
@@ -239,6 +241,152 @@ TEST_F(ScreenTest, OnADenseScreenTheDrawingIsSharpAndTheSavedPictureUnchanged) {
   run("save-window Form1 " + shot.toStdString());
   EXPECT_EQ(QImage(shot).size(), main.size() * 2);
   QFile::remove(shot);
+}
+
+// Whether a text box shows its whole text: the text and the cursor after it fit the room its
+// frame, its text margins and the two pixels the toolkit keeps on either side leave.
+bool showsWhole(const QLineEdit* e) {
+  QStyleOptionFrame opt;
+  opt.initFrom(e);
+  opt.rect = e->rect();
+  opt.lineWidth =
+      e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+  const QRect inside = e->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &opt, e)
+                           .marginsRemoved(e->textMargins());
+  return e->fontMetrics().horizontalAdvance(e->text()) + 1 <= inside.width() - 4;
+}
+
+// Every text box of every open window shows its whole text, and every result box could show
+// any number whole.
+void expectTextsWhole(const ui::App& app, const std::string& when) {
+  for (const std::string& name : app.openNames()) {
+    for (const ui::Control* c : app.find(name)->controls()) {
+      const auto* box = dynamic_cast<const ui::TextBox*>(c);
+      if (box == nullptr) continue;
+      auto* edit = static_cast<QLineEdit*>(box->widget());
+      EXPECT_TRUE(showsWhole(edit)) << when << ": " << name << "." << c->name() << " shows "
+                                    << edit->width() << " px of \"" << box->text() << "\"";
+      if (dynamic_cast<const ui::ResultBox*>(c) != nullptr) {
+        const QString text = edit->text();
+        edit->setText(QString::fromLatin1(ui::kWidestNumber));
+        EXPECT_TRUE(showsWhole(edit)) << when << ": " << name << "." << c->name();
+        edit->setText(text);
+      }
+    }
+  }
+}
+
+// Each window's main action with inputs that make long results: negative numbers, three-digit
+// integer parts, the scales one window writes into the main window, the long reference tests.
+const std::vector<std::vector<std::string>> kMainActions = {
+    {"open Form8", "click Form8.Command13"},
+    {"open Form8", "set Form8.Text1 -350,5", "set Form8.Text3 -120", "set Form8.Text10 -7,5",
+     "set Form8.Text2 -100", "set Form8.Text4 -250", "set Form8.Text17 -13", "select Form8.Option6",
+     "click Form8.Command13"},
+    {"open Form10", "click Form10.Command13", "click Form10.Command1"},
+    {"open Form10", "set Form10.Text1 -150", "set Form10.Text2 -320", "set Form10.Text9 -15",
+     "click Form10.Command13", "select Form10.Option9", "click Form10.Command1"},
+    {"open Form11", "click Form11.Command1"},
+    {"open Form5", "stop-after 5", "click Form5.Command1"},
+    {"open Form6", "stop-after 5", "click Form6.Command1"},
+    {"open Form13", "stop-after 5", "click Form13.Command1"},
+    {"open Form9", "stop-after 300", "click Form9.Command9"},
+    {"open Form12", "check Form12.Check12 on", "click Form12.Command7", "stop-after 3",
+     "click Form12.Command1"},
+    {"open Form12", "check Form12.Check33 on", "select Form12.Option4", "stop-after 3",
+     "click Form12.Command1"},
+    {"open Form12", "set Form12.Text10 100000", "select Form12.Option13", "stop-after 1",
+     "click Form12.Command10"},
+};
+
+TEST_F(ScreenTest, ResultsAndTheValuesWindowsWriteAreNeverCut) {
+  auto runAll = [](ui::App& a, ui::Driver& d, const std::string& font) {
+    for (const std::vector<std::string>& lines : kMainActions) {
+      for (const std::string& line : lines) {
+        try {
+          d.run(line);
+        } catch (const ui::ScriptError& e) {
+          ADD_FAILURE() << line << ": " << e.what();
+        }
+        QApplication::processEvents();
+      }
+      expectTextsWhole(a, font + lines.back());
+      for (const std::string& name : a.openNames()) {
+        if (name != "Form1") a.find(name)->closeForm();
+      }
+      a.freeClosed();
+    }
+  };
+  runAll(app, driver, "");
+
+  // A desktop with a larger font.
+  const QFont before = QApplication::font();
+  QFont large = before;
+  large.setPixelSize(17);
+  QApplication::setFont(large);
+  {
+    core::Program p2;
+    ui::RecordingDialogs d2;
+    ui::App a2{p2, d2};
+    app::registerForms(a2);
+    a2.open("Form1");
+    std::ostringstream out2;
+    ui::Driver driver2{a2, d2, out2};
+    runAll(a2, driver2, "17 px: ");
+  }
+  QApplication::setFont(before);
+  EXPECT_EQ(dialogs.messages().size(), 0u);
+}
+
+// Results look apart from inputs and are still there to select and copy; where a window's
+// inputs and results name the same quantities, they stand in blocks of their own.
+TEST_F(ScreenTest, ResultsLookApartFromInputsAndStandApartFromThem) {
+  for (const char* name :
+       {"Form5", "Form6", "Form8", "Form9", "Form10", "Form11", "Form12", "Form13"}) {
+    SCOPED_TRACE(name);
+    ui::Form& f = app.open(name);
+    QColor input, result;
+    for (const ui::Control* c : f.controls()) {
+      const auto* box = dynamic_cast<const ui::TextBox*>(c);
+      if (box == nullptr) continue;
+      const auto* edit = static_cast<const QLineEdit*>(box->widget());
+      const QColor base = edit->palette().color(QPalette::Base);
+      if (dynamic_cast<const ui::ResultBox*>(c) == nullptr) {
+        EXPECT_TRUE(!input.isValid() || input == base) << c->name();
+        input = base;
+        continue;
+      }
+      EXPECT_TRUE(!result.isValid() || result == base) << c->name();
+      result = base;
+      EXPECT_TRUE(edit->isEnabled() && edit->focusPolicy() != Qt::NoFocus) << c->name();
+      EXPECT_EQ(edit->echoMode(), QLineEdit::Normal) << c->name();
+    }
+    EXPECT_NE(input, result);
+    f.closeForm();
+    app.freeClosed();
+  }
+
+  auto spanned = [&](const ui::Form& f, std::initializer_list<const char*> names) {
+    QRect r;
+    for (const char* n : names) {
+      const QWidget* w = f.find(n)->widget();
+      r |= QRect(w->mapTo(&f, QPoint(0, 0)), w->size());
+    }
+    return r;
+  };
+  run("open Form8");
+  const ui::Form& f8 = *app.find("Form8");
+  EXPECT_FALSE(
+      spanned(f8, {"Text1", "Text3", "Text10", "Text18", "Text2", "Text4", "Text17", "Text20"})
+          .intersects(spanned(f8, {"Text27", "Text39", "Text35", "Text37", "Text28", "Text40",
+                                   "Text36", "Text38"})));
+  run("open Form6");
+  const ui::Form& f6 = *app.find("Form6");
+  EXPECT_FALSE(spanned(f6, {"Text1", "Text4", "Text2", "Text5"})
+                   .intersects(spanned(
+                       f6, {"Text3", "Text6", "Text19", "Text12", "Text7", "Text13", "Text14",
+                            "Text15", "Text11", "Text8", "Text16", "Text17", "Text21"})));
 }
 
 // The real message boxes, answered as soon as they show.
