@@ -76,7 +76,8 @@ bool Form12::prepareTest(ReferenceTest t) {
 
   // A test runs free, never on guides.
   Check4.setChecked(false);
-  // A test run after another one writes its data where the other's stand: those go first.
+  // A test run after another one writes its data where the other's stand: those go first, the
+  // same lines too.
   for (const PrintedLine& line : testDataLines(t)) {
     pic.blankForText(line.x, line.y, line.text, ui::Canvas::Blank::OverAnotherText);
     pic.text(line.x, line.y, line.text);

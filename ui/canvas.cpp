@@ -563,17 +563,16 @@ void Canvas::blankForText(double x, double y, std::string_view s, Blank when) {
   QRectF area = textExtent(x, y, s);
   const auto place = std::find_if(blanked_.begin(), blanked_.end(),
                                   [&](const Blanked& b) { return b.x == x && b.y == y; });
-  bool another = false;
-  if (place == blanked_.end()) {
+  const bool older = place != blanked_.end();
+  if (!older) {
     blanked_.push_back({x, y, std::string(s), area});
   } else {
-    another = place->text != s;
     const QRectF before = place->extent;
     place->text = std::string(s);
     place->extent = area;
     area = area.united(before);
   }
-  if (when == Blank::OverAnotherText && !another) return;
+  if (when == Blank::OverAnotherText && !older) return;
   // Every pixel the area touches.
   const long x0 = std::max(0L, long(std::floor(area.left())));
   const long x1 = std::min(long(width_) - 1, long(std::ceil(area.right())));

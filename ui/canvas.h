@@ -102,8 +102,9 @@ class Canvas {
   // the text last blanked for at that place covered, unless the area was cleared since: so a
   // text written there again in another shape leaves no trace of the one before. Kept texts
   // that lie wholly in the erased part are forgotten. Over another text only: nothing is erased
-  // unless another text was blanked for at that place before (the first one is written over
-  // what lies there, as any text).
+  // unless a text was blanked for at that place before, another or the same one (the first one
+  // is written over what lies there, as any text; the same one written again over itself would
+  // darken its soft edges).
   enum class Blank { Always, OverAnotherText };
   void blankForText(double x, double y, std::string_view s, Blank when = Blank::Always);
   // What the text s written at (x, y) covers, in pixels (see DrawnText).
