@@ -30,6 +30,8 @@
 #include "ui/app.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
+#include "ui/plot_quantities.h"
+#include "ui/plot_window.h"
 #include "ui/setup.h"
 
 namespace ui {
@@ -562,6 +564,10 @@ void Form::makeMenu() {
     });
   }
   addFileMenuItems(*file);
+  if (plotsRuns(name_)) {
+    QMenu* view = bar->addMenu(QStringLiteral("&Вид"));
+    addMenuItem(*view, "График…", QKeySequence(), [this] { PlotWindow::open(*this); });
+  }
   if (file->isEmpty()) {
     delete bar;
     return;
@@ -626,7 +632,10 @@ void Form::stopRecordingResults() {
   if (r != nullptr && r->formName() == name_) app.stopRecording();
 }
 
-Form::~Form() = default;
+Form::~Form() {
+  // The plot reads the window's boxes: it goes first.
+  delete plot_;
+}
 
 void Form::closeForm() {
   app.formClosed(*this);
