@@ -1,8 +1,11 @@
 // What an output cycle of the collision window costs, headless but with its windows shown on
 // the screen-less platform (so the repaints happen as on a screen): the 20 steps of the
 // defaults, the result boxes, the animation over the stored trajectory, the plots and the
-// yield. Measured with 100 and with 8000 trajectory points stored, since the redrawing of the
-// trajectory is what could grow with the store. And what one yield of a run costs.
+// yield. Measured with 100 and with many trajectory points stored, since the redrawing of the
+// trajectory is what could grow with the store; over short runs of 200 cycles, whose first and
+// last frames (always shown) weigh on every cycle, and over runs of 2000 cycles, long enough
+// for the frames to come at the screen's rate, as in a run a user watches. And what one yield
+// of a run costs.
 
 #include <benchmark/benchmark.h>
 
@@ -25,10 +28,10 @@ struct Session : WindowSession {
 };
 
 // Each measured run goes on ("Продолжить") from a run of the defaults that has stored
-// `stored` points (made with the clock stopped), for 200 output cycles.
+// `stored` points (made with the clock stopped), for `cycles` output cycles.
 void outputCycle(benchmark::State& state) {
   const int stored = static_cast<int>(state.range(0));
-  const int cyclesPerRun = 200;
+  const int cyclesPerRun = static_cast<int>(state.range(1));
   Session s;
   for (auto _ : state) {
     state.PauseTiming();
@@ -41,7 +44,14 @@ void outputCycle(benchmark::State& state) {
   state.counters["per_cycle"] = benchmark::Counter(
       cyclesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(outputCycle)->Arg(100)->Arg(8000)->Unit(benchmark::kMillisecond);
+// The store holds 8998 points: the long runs start from fewer.
+BENCHMARK(outputCycle)
+    ->ArgNames({"stored", "cycles"})
+    ->Args({100, 200})
+    ->Args({8000, 200})
+    ->Args({100, 2000})
+    ->Args({6000, 2000})
+    ->Unit(benchmark::kMillisecond);
 
 // One yield of a run with nothing to do: what a window that yields after every step pays.
 void yieldInARun(benchmark::State& state) {

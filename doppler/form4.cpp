@@ -25,7 +25,6 @@ Form4::Form4(ui::App& app) : ui::Form(app, "Form4", "Vornel1     form 4        Ð
   layout()->setContentsMargins(0, 0, 0, 0);
   picBox.setPreferredSize(kWidth, kHeight);
   resize(kWidth, kHeight);
-  canvas_.keepTexts(true);
 
   vsbScroll.setRange(0, kScrollRange);
   vsbScroll.setSteps(kSmallStep, kLargeStep);
@@ -51,8 +50,25 @@ void Form4::slide(int value) {
 
 void Form4::clearReport() {
   canvas_.clear();
+  header_.clear();
+  hasBody_ = false;
   lowestText_ = 0;
   reachLowestText();
+}
+
+void Form4::writeHeader(double x, double y, const std::string& text) {
+  write(x, y, text);
+  header_.push_back({x, y, text});
+}
+
+void Form4::startBody() {
+  if (hasBody_) {
+    canvas_.clear();
+    lowestText_ = 0;
+    for (const Text& t : header_) write(t.x, t.y, t.text);
+    reachLowestText();
+  }
+  hasBody_ = true;
 }
 
 void Form4::write(double x, double y, const std::string& text) {

@@ -232,7 +232,7 @@ void Form9::prepareRun() {
     if (Form4* report = reportWindow()) {
       report->clearReport();
       writeReportHeader(model_, [report](double x, double y, const std::string& text) {
-        report->write(x, y, text);
+        report->writeHeader(x, y, text);
       });
     }
   }
@@ -258,6 +258,7 @@ void Form9::writeReportBody() {
   if (!Check5.checked()) return;
   Form4* report = reportWindow();
   if (report == nullptr) return;
+  report->startBody();
   ui::attempt(app.dialogs, kReportFailed, [&] {
     doppler::writeReportBody(P, model_, [report](double x, double y, const std::string& text) {
       report->write(x, y, text);

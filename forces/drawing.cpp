@@ -162,10 +162,14 @@ void Drawing::remember() {
 }
 
 void Drawing::report(const DrawOptions& o) {
-  // The last report is blanked by a broad stroke in the background colour.
+  refreshReport(P);
+  // The last report is blanked by a broad stroke in the background colour; and, since a report
+  // of another shape may reach beyond it (its lines after the first start at the left edge),
+  // so is all that the last report and the new one cover.
   pic.setDrawWidth(55);
   pic.line(1, 19.3, 15, 19.3, pic.background());
   pic.setDrawWidth(1);
+  pic.blankForText(0, 21, S.ReportText);
   pic.setForeColor(ui::kBlack);
 
   const double x = P.Tout / P.MT;
@@ -176,7 +180,6 @@ void Drawing::report(const DrawOptions& o) {
   }
   if (o.ray) pic.point(x, S.Defl * 3600 + P.Y0, c);
   if (o.manoeuvre) pic.point(x, P.V(2) / P.MV + P.Y0, c);
-  refreshReport(P);
   pic.text(0, 21, S.ReportText);
 }
 

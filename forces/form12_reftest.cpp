@@ -76,7 +76,12 @@ bool Form12::prepareTest(ReferenceTest t) {
 
   // A test runs free, never on guides.
   Check4.setChecked(false);
-  for (const PrintedLine& line : testDataLines(t)) pic.text(line.x, line.y, line.text);
+  // A test run after another one writes its data where the other's stand: those go first, the
+  // same lines too.
+  for (const PrintedLine& line : testDataLines(t)) {
+    pic.blankForText(line.x, line.y, line.text, ui::Canvas::Blank::OverAnotherText);
+    pic.text(line.x, line.y, line.text);
+  }
   if (t == ReferenceTest::Ray) {
     pic.circle(P.X0, P.Y0, P.RoundFactor * 696 / P.ML, ui::kValue1);
   }

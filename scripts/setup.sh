@@ -9,8 +9,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # package does not pull in by itself. Qt SVG writes plots as SVG pictures.
 packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-dejavu-core fonts-dejavu-extra xvfb xauth librsvg2-bin appstream desktop-file-utils
-          qt6-translations-l10n)
+          fonts-dejavu-core fonts-dejavu-extra fonts-liberation xvfb xauth librsvg2-bin appstream
+          desktop-file-utils qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

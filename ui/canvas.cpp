@@ -7,6 +7,11 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "core/failure.h"
 #include "ui/save_file.h"
@@ -83,20 +88,41 @@ QPen sharpPen(Color c, double width) {
 
 }  // namespace
 
-Canvas::Canvas(int widthPx, int heightPx, Color background)
-    : image_(widthPx, heightPx, QImage::Format_RGB32), background_(background) {
-  image_.fill(qcolor(background_));
+Canvas::Canvas(int widthPx, int heightPx, Color background, Keeping keeping)
+    : keeping_(keeping),
+      width_(widthPx),
+      height_(heightPx),
+      background_(background),
+      font_(drawingFont()),
+      keepTexts_(keeping == Keeping::TextsOnly) {
+  if (keepsPixels()) {
+    image_ = QImage(widthPx, heightPx, QImage::Format_RGB32);
+    image_.fill(qcolor(background_));
+    halfChords_.resize(std::size_t(std::max(widthPx, heightPx)));
+  }
   // Until a window sets its scale the area counts in twips from its top-left corner.
   left_ = 0;
   top_ = 0;
   right_ = widthPx * 15.0;
   bottom_ = heightPx * 15.0;
-  font_.setFamily(QStringLiteral("DejaVu Sans"));
-  font_.setPixelSize(11);
+}
+
+// The windows place their texts for a narrow dialog font of 11 pixels (8 points on a screen of
+// 96 dots an inch); a narrow face of that size keeps every text placed at a fixed position
+// inside the area.
+QFont Canvas::drawingFont() {
+  QFont font(QStringLiteral("Liberation Sans Narrow"));
+  font.setPixelSize(11);
+  return font;
+}
+
+void Canvas::needPixels() const {
+  if (!keepsPixels()) throw std::logic_error("this drawing area keeps texts only");
 }
 
 void Canvas::setDisplayRatio(double ratio) {
-  if (!(ratio > 1)) ratio = 1;
+  // Texts are painted at the screen's own pixels anyway.
+  if (!(ratio > 1) || !keepsPixels()) ratio = 1;
   if (ratio == ratio_) return;
   core::FpFlagsKeeper keep;
   ratio_ = ratio;
@@ -116,13 +142,22 @@ void Canvas::setDisplayRatio(double ratio) {
 void Canvas::sharpPoint(long px, long py, std::uint32_t c) {
   if (ratio_ <= 1) return;
   const auto first = [&](double v) { return long(std::ceil(v * ratio_ - 0.5)); };
-  const long x0 = std::max(0L, first(px - 0.5)),
-             x1 = std::min(long(sharp_.width()), first(px + 0.5));
-  const long y0 = std::max(0L, first(py - 0.5)),
-             y1 = std::min(long(sharp_.height()), first(py + 0.5));
+  const long x0 = std::max(0L, first(px - 0.5)), x1 = std::min(long(sharpWidth_), first(px + 0.5));
+  const long y0 = std::max(0L, first(py - 0.5)), y1 = std::min(long(sharpHeight_), first(py + 0.5));
   for (long y = y0; y < y1; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(sharp_.scanLine(int(y)));
+    std::uint32_t* row = sharpBits_ + y * sharpStride_;
     for (long x = x0; x < x1; ++x) row[x] = c;
+  }
+}
+
+void Canvas::beginWrite() {
+  bits_ = reinterpret_cast<std::uint32_t*>(image_.bits());
+  stride_ = long(image_.bytesPerLine() / 4);
+  if (ratio_ > 1) {
+    sharpBits_ = reinterpret_cast<std::uint32_t*>(sharp_.bits());
+    sharpStride_ = long(sharp_.bytesPerLine() / 4);
+    sharpWidth_ = sharp_.width();
+    sharpHeight_ = sharp_.height();
   }
 }
 
@@ -148,8 +183,8 @@ void Canvas::setScale(double left, double top, double right, double bottom) {
 }
 
 Canvas::Px Canvas::toPixel(double x, double y) const {
-  const double px = (x - left_) * image_.width() / (right_ - left_);
-  const double py = (y - top_) * image_.height() / (bottom_ - top_);
+  const double px = (x - left_) * width_ / (right_ - left_);
+  const double py = (y - top_) * height_ / (bottom_ - top_);
   if (!std::isfinite(px) || !std::isfinite(py) || std::abs(px) > kMaxPixel ||
       std::abs(py) > kMaxPixel) {
     throw core::Failure("drawing: coordinate out of range");
@@ -158,14 +193,14 @@ Canvas::Px Canvas::toPixel(double x, double y) const {
 }
 
 double Canvas::toPixelLength(double r) const {
-  const double len = std::abs(r * image_.width() / (right_ - left_));
+  const double len = std::abs(r * width_ / (right_ - left_));
   if (!std::isfinite(len) || len > kMaxPixel) throw core::Failure("drawing: radius out of range");
   return len;
 }
 
 void Canvas::toUser(double px, double py, double& x, double& y) const {
-  x = left_ + px * (right_ - left_) / image_.width();
-  y = top_ + py * (bottom_ - top_) / image_.height();
+  x = left_ + px * (right_ - left_) / width_;
+  y = top_ + py * (bottom_ - top_) / height_;
 }
 
 void Canvas::record(DrawOp op) {
@@ -178,18 +213,16 @@ void Canvas::notify() {
   changed();
 }
 
-Color Canvas::pixel(int px, int py) const {
-  const QRgb v = image_.pixel(px, py);
-  return RGB(qRed(v), qGreen(v), qBlue(v));
+inline void Canvas::plot(int x, int y, std::uint32_t argb) {
+  if (unsigned(x) >= unsigned(width_) || unsigned(y) >= unsigned(height_)) return;
+  bits_[long(y) * stride_ + x] = argb;
+  for (PointTrail* t : trails_) t->damaged(long(y) * width_ + x);
 }
 
-void Canvas::plot(int x, int y, std::uint32_t c) {
-  if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-  reinterpret_cast<std::uint32_t*>(image_.scanLine(y))[x] = c;
-  if (!trails_.empty()) {
-    const long index = long(y) * image_.width() + x;
-    for (PointTrail* t : trails_) t->damaged(index);
-  }
+Color Canvas::pixel(int px, int py) const {
+  if (!keepsPixels()) return background_;
+  const QRgb v = image_.pixel(px, py);
+  return RGB(qRed(v), qGreen(v), qBlue(v));
 }
 
 void Canvas::overdrawn() {
@@ -198,7 +231,7 @@ void Canvas::overdrawn() {
 
 void Canvas::clear() {
   core::checkFp("drawing");
-  image_.fill(qcolor(background_));
+  if (keepsPixels()) image_.fill(qcolor(background_));
   if (ratio_ > 1) {
     core::FpFlagsKeeper keep;
     sharp_.fill(qcolor(background_));
@@ -207,15 +240,16 @@ void Canvas::clear() {
   curX_ = 0;
   curY_ = 0;
   texts_.clear();
+  blanked_.clear();
   record({DrawOp::Kind::Clear, 0, 0, 0, 0, {}, {}});
   notify();
 }
 
 void Canvas::rasterLine(Px a, Px b, std::uint32_t c) {
   double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
-  if (!clipSegment(x1, y1, x2, y2, -1, -1, image_.width(), image_.height())) return;
-  int ix = static_cast<int>(std::lround(x1)), iy = static_cast<int>(std::lround(y1));
-  const int ex = static_cast<int>(std::lround(x2)), ey = static_cast<int>(std::lround(y2));
+  if (!clipSegment(x1, y1, x2, y2, -1, -1, width_, height_)) return;
+  int ix = static_cast<int>(roundHalfAway(x1)), iy = static_cast<int>(roundHalfAway(y1));
+  const int ex = static_cast<int>(roundHalfAway(x2)), ey = static_cast<int>(roundHalfAway(y2));
   const int dx = std::abs(ex - ix), dy = -std::abs(ey - iy);
   const int sx = ix < ex ? 1 : -1, sy = iy < ey ? 1 : -1;
   int err = dx + dy;
@@ -238,7 +272,7 @@ void Canvas::wideLine(Px a, Px b, Color c) {
   core::FpFlagsKeeper keep;
   const double m = drawWidth_;
   double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
-  if (!clipSegment(x1, y1, x2, y2, -m, -m, image_.width() + m, image_.height() + m)) return;
+  if (!clipSegment(x1, y1, x2, y2, -m, -m, width_ + m, height_ + m)) return;
   overdrawn();
   const QPen pen(qcolor(c), drawWidth_, Qt::SolidLine, Qt::RoundCap);
   const QLineF segment(std::round(x1), std::round(y1), std::round(x2), std::round(y2));
@@ -253,8 +287,10 @@ void Canvas::wideLine(Px a, Px b, Color c) {
 
 void Canvas::line(double x1, double y1, double x2, double y2, Color c) {
   core::checkFp("drawing");
+  needPixels();
   const Px a = toPixel(x1, y1), b = toPixel(x2, y2);
   if (drawWidth_ == 1) {
+    beginWrite();
     rasterLine(a, b, argb(c));
     drawSharp([&](QPainter& p) {
       p.setPen(sharpPen(c, 1));
@@ -269,17 +305,21 @@ void Canvas::line(double x1, double y1, double x2, double y2, Color c) {
 
 void Canvas::fillRect(Px a, Px b, std::uint32_t c) {
   const double lo_x = std::max(std::min(a.x, b.x), -1.0);
-  const double hi_x = std::min(std::max(a.x, b.x), double(image_.width()));
+  const double hi_x = std::min(std::max(a.x, b.x), double(width_));
   const double lo_y = std::max(std::min(a.y, b.y), -1.0);
-  const double hi_y = std::min(std::max(a.y, b.y), double(image_.height()));
-  for (long y = std::lround(lo_y); y <= std::lround(hi_y); ++y) {
-    for (long x = std::lround(lo_x); x <= std::lround(hi_x); ++x) plot(int(x), int(y), c);
+  const double hi_y = std::min(std::max(a.y, b.y), double(height_));
+  const long x0 = roundHalfAway(lo_x), x1 = roundHalfAway(hi_x);
+  const long y0 = roundHalfAway(lo_y), y1 = roundHalfAway(hi_y);
+  for (long y = y0; y <= y1; ++y) {
+    for (long x = x0; x <= x1; ++x) plot(int(x), int(y), c);
   }
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2, Color c) {
   core::checkFp("drawing");
+  needPixels();
   const Px a = toPixel(x1, y1), b = toPixel(x2, y2);
+  beginWrite();
   if (fillStyle_ == FillStyle::Solid) {
     fillRect(a, b, argb(fillColor_));
     drawSharp([&](QPainter& p) {
@@ -306,48 +346,71 @@ void Canvas::box(double x1, double y1, double x2, double y2, Color c) {
   notify();
 }
 
+// Half the chord of a circle of radius r about `centre` at the offsets first, first + 1, ...,
+// last of a row or column: worked out in a loop of their own, so that the square roots need not
+// wait for each other.
+const double* Canvas::halfChords(long first, long last, double centre, double r) {
+  double* half = halfChords_.data();
+  long k = first;
+#ifdef __SSE2__
+  // Two at a time: the same correctly rounded square roots, at the cost of one.
+  const __m128d rr = _mm_set1_pd(r * r), mid = _mm_set1_pd(centre), zero = _mm_setzero_pd();
+  for (; k < last; k += 2) {
+    const __m128d d = _mm_sub_pd(_mm_set_pd(double(k + 1), double(k)), mid);
+    const __m128d q = _mm_max_pd(_mm_sub_pd(rr, _mm_mul_pd(d, d)), zero);
+    _mm_storeu_pd(half + (k - first), _mm_sqrt_pd(q));
+  }
+#endif
+  for (; k <= last; ++k) {
+    const double d = k - centre;
+    half[k - first] = std::sqrt(std::max(0.0, r * r - d * d));
+  }
+  return half;
+}
+
 // The outline is traced twice, once per column and once per row of the area, so that it has
 // no gaps at any slope; only the rows and columns of the area are visited, whatever the radius.
 void Canvas::rasterCircle(Px c, double r, std::uint32_t color, bool fill, std::uint32_t fillColor) {
-  const int w = image_.width(), h = image_.height();
+  const int w = width_, h = height_;
   if (r < 0.5) {
-    plot(int(std::lround(c.x)), int(std::lround(c.y)), color);
+    plot(int(roundHalfAway(c.x)), int(roundHalfAway(c.y)), color);
     return;
   }
   const long y0 = std::max<long>(0, std::lround(std::ceil(c.y - r)));
   const long y1 = std::min<long>(h - 1, std::lround(std::floor(c.y + r)));
+  const double* rows = halfChords(y0, y1, c.y, r);
   if (fill) {
     for (long y = y0; y <= y1; ++y) {
-      const double dy = y - c.y;
-      const double dx = std::sqrt(std::max(0.0, r * r - dy * dy));
-      const long xa = std::max<long>(0, std::lround(c.x - dx));
-      const long xb = std::min<long>(w - 1, std::lround(c.x + dx));
+      const double dx = rows[y - y0];
+      const long xa = std::max<long>(0, roundHalfAway(c.x - dx));
+      const long xb = std::min<long>(w - 1, roundHalfAway(c.x + dx));
       for (long x = xa; x <= xb; ++x) plot(int(x), int(y), fillColor);
     }
   }
   for (long y = y0; y <= y1; ++y) {
-    const double dy = y - c.y;
-    const double dx = std::sqrt(std::max(0.0, r * r - dy * dy));
+    const double dx = rows[y - y0];
     const double xl = c.x - dx, xr = c.x + dx;
-    if (xl > -2 && xl < w + 1) plot(int(std::lround(xl)), int(y), color);
-    if (xr > -2 && xr < w + 1) plot(int(std::lround(xr)), int(y), color);
+    if (xl > -2 && xl < w + 1) plot(int(roundHalfAway(xl)), int(y), color);
+    if (xr > -2 && xr < w + 1) plot(int(roundHalfAway(xr)), int(y), color);
   }
   const long x0 = std::max<long>(0, std::lround(std::ceil(c.x - r)));
   const long x1 = std::min<long>(w - 1, std::lround(std::floor(c.x + r)));
+  const double* columns = halfChords(x0, x1, c.x, r);
   for (long x = x0; x <= x1; ++x) {
-    const double dx = x - c.x;
-    const double dy = std::sqrt(std::max(0.0, r * r - dx * dx));
+    const double dy = columns[x - x0];
     const double yt = c.y - dy, yb = c.y + dy;
-    if (yt > -2 && yt < h + 1) plot(int(x), int(std::lround(yt)), color);
-    if (yb > -2 && yb < h + 1) plot(int(x), int(std::lround(yb)), color);
+    if (yt > -2 && yt < h + 1) plot(int(x), int(roundHalfAway(yt)), color);
+    if (yb > -2 && yb < h + 1) plot(int(x), int(roundHalfAway(yb)), color);
   }
 }
 
 void Canvas::circle(double x, double y, double r, Color c) {
   core::checkFp("drawing");
+  needPixels();
   const Px centre = toPixel(x, y);
   const double rp = toPixelLength(r);
   const bool fill = fillStyle_ == FillStyle::Solid;
+  beginWrite();
   if (drawWidth_ > 1 && rp < 1e4) {
     if (fill) rasterCircle(centre, rp, argb(fillColor_), true, argb(fillColor_));
     core::FpFlagsKeeper keep;
@@ -382,12 +445,14 @@ void Canvas::circle(double x, double y, double r, Color c) {
 
 void Canvas::pointPixel(double x, double y, long& px, long& py) const {
   const Px p = toPixel(x, y);
-  px = std::lround(p.x);
-  py = std::lround(p.y);
+  px = roundHalfAway(p.x);
+  py = roundHalfAway(p.y);
 }
 
 void Canvas::point(double x, double y, Color c) {
   core::checkFp("drawing");
+  needPixels();
+  beginWrite();
   if (drawWidth_ == 1) {
     long px = 0, py = 0;
     pointPixel(x, y, px, py);
@@ -417,56 +482,150 @@ void Canvas::text(double x, double y, std::string_view s) {
   print(s);
 }
 
+Canvas::TextLayout Canvas::layOut(double x, double y, std::string_view s, bool newline) const {
+  const QFontMetricsF metrics(font_);
+  const double lineUser = metrics.lineSpacing() * (bottom_ - top_) / height_;
+  const auto lines = splitLines(s);
+  TextLayout t;
+  t.lines.reserve(lines.size());
+  t.baselines.reserve(lines.size());
+  double left = 0, right = 0, top = 0, bottom = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Px p = toPixel(x, y);
+    QString q = QString::fromUtf8(lines[i].data(), qsizetype(lines[i].size()));
+    const double width = metrics.horizontalAdvance(q);
+    const QPointF at(std::round(p.x), std::round(p.y) + metrics.ascent());
+    left = i == 0 ? at.x() : std::min(left, at.x());
+    right = i == 0 ? at.x() + width : std::max(right, at.x() + width);
+    if (i == 0) top = at.y() - metrics.ascent();
+    bottom = at.y() + metrics.descent();
+    if (i + 1 < lines.size() || newline) {
+      x = left_;
+      y += lineUser;
+    } else {
+      x += width * (right_ - left_) / width_;
+    }
+    t.lines.push_back(std::move(q));
+    t.baselines.push_back(at);
+  }
+  t.extent = QRectF(QPointF(left, top), QPointF(right, bottom));
+  t.endX = x;
+  t.endY = y;
+  return t;
+}
+
+QRectF Canvas::textExtent(double x, double y, std::string_view s) const {
+  core::FpFlagsKeeper keep;
+  return layOut(x, y, s, true).extent;
+}
+
 void Canvas::print(std::string_view s, bool newline) {
   core::checkFp("drawing");
   toPixel(curX_, curY_);  // the position itself must be drawable
   const double startX = curX_, startY = curY_;
+  TextLayout t;
   {
     core::FpFlagsKeeper keep;
-    overdrawn();
-    QPainter painter(&image_);
-    painter.setFont(font_);
-    painter.setPen(qcolor(foreColor_));
-    std::optional<QPainter> sharp;
-    if (ratio_ > 1) {
-      sharp.emplace(&sharp_);
-      sharp->setFont(font_);
-      sharp->setPen(qcolor(foreColor_));
-    }
-    const QFontMetricsF metrics(font_);
-    const double lineUser = metrics.lineSpacing() * (bottom_ - top_) / image_.height();
-    const auto lines = splitLines(s);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const Px p = toPixel(curX_, curY_);
-      const QString q = QString::fromUtf8(lines[i].data(), qsizetype(lines[i].size()));
-      const QPointF at(std::round(p.x), std::round(p.y) + metrics.ascent());
-      painter.drawText(at, q);
-      if (sharp) sharp->drawText(at, q);
-      if (i + 1 < lines.size() || newline) {
-        curX_ = left_;
-        curY_ += lineUser;
-      } else {
-        curX_ += metrics.horizontalAdvance(q) * (right_ - left_) / image_.width();
+    t = layOut(curX_, curY_, s, newline);
+    if (keepsPixels()) {
+      overdrawn();
+      QPainter painter(&image_);
+      painter.setFont(font_);
+      painter.setPen(qcolor(foreColor_));
+      std::optional<QPainter> sharp;
+      if (ratio_ > 1) {
+        sharp.emplace(&sharp_);
+        sharp->setFont(font_);
+        sharp->setPen(qcolor(foreColor_));
+      }
+      for (std::size_t i = 0; i < t.lines.size(); ++i) {
+        painter.drawText(t.baselines[i], t.lines[i]);
+        if (sharp) sharp->drawText(t.baselines[i], t.lines[i]);
       }
     }
   }
-  if (keepTexts_) texts_.push_back({startX, startY, std::string(s)});
+  curX_ = t.endX;
+  curY_ = t.endY;
+  if (keepTexts_) keepText(startX, startY, s, t);
   record({DrawOp::Kind::Text, startX, startY, 0, 0, foreColor_, std::string(s)});
   notify();
 }
 
+void Canvas::keepText(double x, double y, std::string_view s, TextLayout& layout) {
+  texts_.erase(std::remove_if(texts_.begin(), texts_.end(),
+                              [&](const DrawnText& t) { return t.x == x && t.y == y; }),
+               texts_.end());
+  texts_.push_back({x, y, std::string(s), layout.extent, foreColor_, std::move(layout.baselines)});
+}
+
+void Canvas::blankForText(double x, double y, std::string_view s, Blank when) {
+  core::checkFp("drawing");
+  QRectF area = textExtent(x, y, s);
+  const auto place = std::find_if(blanked_.begin(), blanked_.end(),
+                                  [&](const Blanked& b) { return b.x == x && b.y == y; });
+  const bool older = place != blanked_.end();
+  if (!older) {
+    blanked_.push_back({x, y, std::string(s), area});
+  } else {
+    const QRectF before = place->extent;
+    place->text = std::string(s);
+    place->extent = area;
+    area = area.united(before);
+  }
+  if (when == Blank::OverAnotherText && !older) return;
+  // Every pixel the area touches.
+  const long x0 = std::max(0L, long(std::floor(area.left())));
+  const long x1 = std::min(long(width_) - 1, long(std::ceil(area.right())));
+  const long y0 = std::max(0L, long(std::floor(area.top())));
+  const long y1 = std::min(long(height_) - 1, long(std::ceil(area.bottom())));
+  texts_.erase(std::remove_if(texts_.begin(), texts_.end(),
+                              [&](const DrawnText& t) {
+                                return t.extent.left() >= x0 && t.extent.right() <= x1 + 1 &&
+                                       t.extent.top() >= y0 && t.extent.bottom() <= y1 + 1;
+                              }),
+               texts_.end());
+  if (keepsPixels() && x0 <= x1 && y0 <= y1) {
+    beginWrite();
+    const std::uint32_t c = argb(background_);
+    for (long py = y0; py <= y1; ++py) {
+      for (long px = x0; px <= x1; ++px) plot(int(px), int(py), c);
+    }
+    drawSharp([&](QPainter& p) {
+      p.fillRect(QRectF(double(x0), double(y0), double(x1 - x0 + 1), double(y1 - y0 + 1)),
+                 qcolor(background_));
+    });
+  }
+  double ux0 = 0, uy0 = 0, ux1 = 0, uy1 = 0;
+  toUser(double(x0), double(y0), ux0, uy0);
+  toUser(double(x1 + 1), double(y1 + 1), ux1, uy1);
+  record({DrawOp::Kind::Blank, ux0, uy0, ux1, uy1, background_, {}});
+  notify();
+}
+
+void Canvas::paint(QPainter& painter, const QRect& exposed) const {
+  if (keepsPixels()) {
+    painter.drawImage(QPointF(0, 0), displayImage());
+    return;
+  }
+  painter.fillRect(exposed, qcolor(background_));
+  painter.setFont(font_);
+  // Glyphs may reach a little beyond the advance of their line.
+  const QRectF shown = QRectF(exposed).adjusted(-4, -4, 4, 4);
+  for (const DrawnText& t : texts_) {
+    if (!t.extent.intersects(shown)) continue;
+    painter.setPen(qcolor(t.color));
+    const auto lines = splitLines(t.text);
+    for (std::size_t i = 0; i < lines.size() && i < t.baselines.size(); ++i) {
+      painter.drawText(t.baselines[i],
+                       QString::fromUtf8(lines[i].data(), qsizetype(lines[i].size())));
+    }
+  }
+}
+
 // --- PointTrail ----------------------------------------------------------------------------------
 
-namespace {
-
-// A frame of a run draws a few thousand pixels; beyond this many between two redraws the trail
-// draws all its points again instead.
-constexpr std::size_t kDamageKept = 1 << 16;
-
-}  // namespace
-
 PointTrail::PointTrail(Canvas& canvas) : canvas_(canvas) {
-  damage_.reserve(kDamageKept);
+  damage_ = std::make_unique<std::uint32_t[]>(kDamageKept);
   canvas_.trails_.push_back(this);
 }
 
@@ -507,9 +666,10 @@ void PointTrail::addToLayer(const TrailPoint& p) {
 }
 
 void PointTrail::restoreDrawnOver() {
+  canvas_.beginWrite();
   bool restored = false;
   // Restoring is drawing too and adds to the list: only the pixels listed before are visited.
-  const std::size_t n = damage_.size();
+  const std::size_t n = damageCount_;
   for (std::size_t i = 0; i < n; ++i) {
     const std::uint32_t index = damage_[i];
     const std::uint32_t c = layer_[index];
@@ -530,18 +690,20 @@ void PointTrail::restoreDrawnOver() {
 }
 
 void PointTrail::caughtUp(int count) {
-  damage_.clear();
+  damageCount_ = 0;
   overflow_ = false;
   drawn_ = count;
   valid_ = true;
 }
 
 bool Canvas::saveBmp(const std::string& path) const {
+  if (!keepsPixels()) return false;
   core::FpFlagsKeeper keep;
   return saveImage(image_, path, "BMP");
 }
 
 bool Canvas::save(const std::string& path) const {
+  if (!keepsPixels()) return false;
   core::FpFlagsKeeper keep;
   return saveImage(image_, path);
 }

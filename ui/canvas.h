@@ -2,7 +2,11 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,37 +14,65 @@
 #include "core/failure.h"
 #include "ui/color.h"
 
+class QPainter;
+class QRect;
+
 namespace ui {
 
 enum class FillStyle { Solid, Transparent };
 
 // One drawing operation in user coordinates, as tests and the script driver see it.
 struct DrawOp {
-  enum class Kind { Scale, Clear, Line, Box, Circle, Point, Text };
+  enum class Kind { Scale, Clear, Line, Box, Circle, Point, Text, Blank };
   Kind kind;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Circle: centre (x1, y1), radius x2
   Color color{};
   std::string text;
 };
 
-// A text written by the text operation, at its top-left corner in user coordinates.
+// A text written by the text operation, at its top-left corner in user coordinates; and, to
+// paint it again, what it covers of the area in pixels (from the left edge of its leftmost line
+// to the end of its longest, from the top of its first line to the bottom of its last), its
+// colour and where each of its lines starts on its baseline.
 struct DrawnText {
   double x, y;
   std::string text;
+  QRectF extent{};
+  Color color{};
+  std::vector<QPointF> baselines{};
 };
 
 class PointTrail;
+
+// The nearest integer, halves away from zero, as std::lround gives it, without a library call
+// per pixel: for the finite pixel coordinates a canvas works with, well inside a long.
+inline long roundHalfAway(double v) {
+  const long whole = static_cast<long>(v);             // toward zero
+  const double rest = v - static_cast<double>(whole);  // exact: |rest| < 1
+  // Without branches: which way a coordinate rounds is a coin toss the processor cannot guess.
+  return whole + static_cast<long>(rest >= 0.5) - static_cast<long>(rest <= -0.5);
+}
 
 // The persistent drawing area: an image plus the user coordinate system set on it. Everything
 // drawn stays until the area is cleared. Coordinates are user units; a coordinate that is not
 // a finite number or lies absurdly far outside the area is a Failure, and so is drawing while
 // a floating-point failure is pending.
+//
+// An area that only ever holds text (a long report) may keep its texts instead of an image:
+// then it costs what its texts cost, whatever its size, and is painted from them, as sharp as
+// the screen allows; it has no pixels to read or save, and figures cannot be drawn on it.
 class Canvas {
  public:
-  Canvas(int widthPx, int heightPx, Color background);
+  enum class Keeping { Pixels, TextsOnly };
+  Canvas(int widthPx, int heightPx, Color background, Keeping keeping = Keeping::Pixels);
+  bool keepsPixels() const { return keeping_ == Keeping::Pixels; }
 
-  int widthPx() const { return image_.width(); }
-  int heightPx() const { return image_.height(); }
+  // The face and size of text on every drawing area: fixed, so that pictures do not change
+  // with the desktop, and narrow, so that the texts placed at fixed positions fit the area.
+  static QFont drawingFont();
+
+  int widthPx() const { return width_; }
+  int heightPx() const { return height_; }
 
   // The left edge becomes `left`, the right `right`, the top `top`, the bottom `bottom`.
   void setScale(double left, double top, double right, double bottom);
@@ -66,6 +98,17 @@ class Canvas {
   // Without newline the position stays at the end of the text.
   void print(std::string_view s, bool newline = true);
   void setTextPos(double x, double y);
+  // Erases to the background what the text s written at (x, y) will cover, together with what
+  // the text last blanked for at that place covered, unless the area was cleared since: so a
+  // text written there again in another shape leaves no trace of the one before. Kept texts
+  // that lie wholly in the erased part are forgotten. Over another text only: nothing is erased
+  // unless a text was blanked for at that place before, another or the same one (the first one
+  // is written over what lies there, as any text; the same one written again over itself would
+  // darken its soft edges).
+  enum class Blank { Always, OverAnotherText };
+  void blankForText(double x, double y, std::string_view s, Blank when = Blank::Always);
+  // What the text s written at (x, y) covers, in pixels (see DrawnText).
+  QRectF textExtent(double x, double y, std::string_view s) const;
   double textX() const { return curX_; }
   double textY() const { return curY_; }
 
@@ -79,6 +122,7 @@ class Canvas {
   Color foreColor() const { return foreColor_; }
   Color background() const { return background_; }
   void setFont(const QFont& f) { font_ = f; }
+  const QFont& font() const { return font_; }
 
   // The user point under pixel (px, py) of the area.
   void toUser(double px, double py, double& x, double& y) const;
@@ -94,6 +138,8 @@ class Canvas {
   double displayRatio() const { return ratio_; }
   // What the view paints: the sharper copy when there is one, the image otherwise.
   const QImage& displayImage() const { return ratio_ > 1 ? sharp_ : image_; }
+  // Paints the area as it is shown (the part `exposed` at least) with the painter of its view.
+  void paint(QPainter& painter, const QRect& exposed) const;
   // Saves the image as a Windows bitmap (or, save, of the kind of the file's ending); false when
   // it cannot be written, and then the file is as it was before.
   bool saveBmp(const std::string& path) const;
@@ -110,15 +156,19 @@ class Canvas {
   // point() does (tests compare the pictures).
   bool redrawTrailsWhole = false;
 
-  // Tests: keep every operation. Script mode: keep the texts written since the last clear.
+  // Tests: keep every operation. Script mode: keep the texts that show, those written since the
+  // last clear, in the order they were written; a text written where another one began takes
+  // its place, so that writing the same places over and over keeps as many texts as places.
+  // An area that keeps texts only always keeps them.
   void recordOps(bool on) { recordOps_ = on; }
   const std::vector<DrawOp>& ops() const { return ops_; }
   void clearOps() { ops_.clear(); }
-  void keepTexts(bool on) { keepTexts_ = on; }
+  void keepTexts(bool on) { keepTexts_ = on || !keepsPixels(); }
   const std::vector<DrawnText>& texts() const { return texts_; }
 
  private:
   friend class PointTrail;
+
   struct Px {
     double x, y;
   };
@@ -126,12 +176,30 @@ class Canvas {
   double toPixelLength(double r) const;
   void record(DrawOp op);
   void notify();
+  // Figures need the pixels.
+  void needPixels() const;
 
+  // Where the lines of a text written from (x, y) go, and where the text position is then.
+  struct TextLayout {
+    std::vector<QString> lines;
+    std::vector<QPointF> baselines;
+    QRectF extent;
+    double endX = 0, endY = 0;
+  };
+  TextLayout layOut(double x, double y, std::string_view s, bool newline) const;
+  void keepText(double x, double y, std::string_view s, TextLayout& layout);
+
+  // Takes the pixels of the image (and of the sharper copy) for writing: once per operation,
+  // since the toolkit may have shared or moved them since (a copy of the image taken, a
+  // painter, a fill).
+  void beginWrite();
+  // Sets one pixel of the image, if it lies on it, and tells the trails.
   void plot(int x, int y, std::uint32_t argb);
   // Drawing the trails cannot follow pixel by pixel (text, wide pens, clearing).
   void overdrawn();
   void rasterLine(Px a, Px b, std::uint32_t argb);
   void wideLine(Px a, Px b, Color c);
+  const double* halfChords(long first, long last, double centre, double r);
   void rasterCircle(Px c, double r, std::uint32_t argb, bool fill, std::uint32_t fillArgb);
   void fillRect(Px a, Px b, std::uint32_t argb);
   // Runs `draw` on the sharper copy, if there is one, with the image's pixel coordinates.
@@ -139,8 +207,16 @@ class Canvas {
   void drawSharp(Draw&& draw);
   void sharpPoint(long px, long py, std::uint32_t argb);
 
+  Keeping keeping_;
   QImage image_;
   QImage sharp_;
+  int width_ = 0, height_ = 0;
+  // The pixels as beginWrite() took them: rows `stride_` pixels apart.
+  std::uint32_t* bits_ = nullptr;
+  long stride_ = 0;
+  std::uint32_t* sharpBits_ = nullptr;
+  long sharpStride_ = 0;
+  int sharpWidth_ = 0, sharpHeight_ = 0;
   double ratio_ = 1;
   Color background_;
   double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
@@ -156,7 +232,16 @@ class Canvas {
   bool keepTexts_ = false;
   std::vector<DrawOp> ops_;
   std::vector<DrawnText> texts_;
+  // The places blankForText() has erased for, with their last text and what it covers.
+  struct Blanked {
+    double x, y;
+    std::string text;
+    QRectF extent;
+  };
+  std::vector<Blanked> blanked_;
   std::vector<PointTrail*> trails_;
+  // Room for the half chords of a circle across every row or column of the area.
+  std::vector<double> halfChords_;
 };
 
 // One point of a trail: where, in user coordinates, and in which colour.
@@ -197,8 +282,8 @@ class PointTrail {
   void restoreDrawnOver();
   void caughtUp(int count);
   void damaged(long index) {
-    if (damage_.size() < damage_.capacity()) {
-      damage_.push_back(static_cast<std::uint32_t>(index));
+    if (damageCount_ < kDamageKept) {
+      damage_[damageCount_++] = static_cast<std::uint32_t>(index);
     } else {
       overflow_ = true;
     }
@@ -212,7 +297,11 @@ class PointTrail {
   double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
   int width_ = 0, height_ = 0;
   // Pixels written since the last redraw, unless more were written than it keeps.
-  std::vector<std::uint32_t> damage_;
+  // A frame of a run draws a few thousand pixels; beyond this many between two redraws the
+  // trail draws all its points again instead.
+  static constexpr std::size_t kDamageKept = 1 << 16;
+  std::unique_ptr<std::uint32_t[]> damage_;
+  std::size_t damageCount_ = 0;
   bool overflow_ = true;
   bool valid_ = false;
   int drawn_ = 0;

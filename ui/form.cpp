@@ -442,11 +442,11 @@ class PictureBox::View : public QWidget {
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     // The window may have moved to a screen with another pixel ratio since the last paint.
     owner_.canvas_.setDisplayRatio(devicePixelRatioF());
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), owner_.canvas_.displayImage());
+    owner_.canvas_.paint(painter, e->rect());
     owner_.canvas_.shown();
   }
   void mousePressEvent(QMouseEvent* e) override {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/failure.h"
@@ -149,6 +152,152 @@ TEST(Canvas, BoxAndWideLines) {
   c.line(20, -5, 25, -5, ui::RGB(0, 0, 250));
   EXPECT_EQ(c.pixel(int(std::lround(31.5 * 787 / 41.4)), int(std::lround(14 * 363 / 18.0)) + 3),
             ui::RGB(0, 0, 250));
+}
+
+// Pixels are set without the toolkit: rounded as the library rounds, and never into a copy of
+// the picture someone holds.
+TEST(Canvas, RoundsCoordinatesAsTheLibraryDoes) {
+  const double tricky[] = {0,
+                           -0.0,
+                           0.5,
+                           -0.5,
+                           2.5,
+                           -2.5,
+                           0.49999999999999994,
+                           -0.49999999999999994,
+                           0.5000000000000001,
+                           786.4999999999999,
+                           786.5,
+                           -1.5000000000000002,
+                           1e8 + 0.5,
+                           -1e8 - 0.5,
+                           4503599627370495.5};
+  for (const double v : tricky) EXPECT_EQ(ui::roundHalfAway(v), std::lround(v)) << v;
+  std::mt19937_64 random(2024);
+  std::uniform_real_distribution<double> near(-3, 3), far(-1e8, 1e8);
+  for (int i = 0; i < 100000; ++i) {
+    const double a = near(random), b = far(random), c = std::round(b) + 0.5;
+    ASSERT_EQ(ui::roundHalfAway(a), std::lround(a)) << a;
+    ASSERT_EQ(ui::roundHalfAway(b), std::lround(b)) << b;
+    ASSERT_EQ(ui::roundHalfAway(c), std::lround(c)) << c;
+  }
+}
+
+TEST(Canvas, ACopyOfThePictureStaysAsItWasWhenTheCanvasDrawsOn) {
+  ui::Canvas c = collisionCanvas();
+  ui::PointTrail trail(c);
+  std::vector<ui::TrailPoint> points{{0, 0, red}, {1, 0, red}};
+  auto at = [&](int i) { return points[std::size_t(i)]; };
+  trail.redraw(2, at);
+  const QImage copy = c.image();
+  const QImage kept = copy.copy();
+  c.point(0, 1, red);
+  c.line(-5, -5, 5, 5, red);
+  c.circle(3, 3, 1, red);
+  c.box(-3, -3, -1, -1, red);
+  c.line(-5, 0, 5, 0, ui::kWhite);  // over the trail, which puts its points back
+  points.push_back({2, 0, red});
+  trail.redraw(3, at);
+  c.blankForText(0, 0, "12345");
+  EXPECT_TRUE(copy == kept);
+  EXPECT_FALSE(c.image() == kept);
+}
+
+// A text written where another one began takes its place among the texts kept; a clear
+// forgets them all, and a blank forgets those it erases whole.
+TEST(Canvas, KeepsTheTextsThatShow) {
+  ui::Canvas c = collisionCanvas();
+  c.keepTexts(true);
+  for (int i = 0; i < 1000; ++i) {
+    c.text(-9, 9, "прошло " + std::to_string(i));
+    c.text(10, 0, "R2= " + std::to_string(i));
+  }
+  ASSERT_EQ(c.texts().size(), 2u);
+  EXPECT_EQ(c.texts()[0].text, "прошло 999");
+  EXPECT_EQ(c.texts()[1].text, "R2= 999");
+  c.text(10, -1, "below");
+  c.blankForText(10, 0, "R2= 999 and more");
+  ASSERT_EQ(c.texts().size(), 2u);
+  EXPECT_EQ(c.texts()[1].text, "below");
+  c.clear();
+  EXPECT_TRUE(c.texts().empty());
+}
+
+// A report written where one of another shape stood: the blank takes what both cover, the
+// lines after the first (which start at the left edge) and the longer first line alike.
+TEST(Canvas, ABlankForATextLeavesNoTraceOfTheOneBefore) {
+  const ui::Color grey = ui::RGB(200, 200, 200);
+  auto grid = [&](ui::Canvas& c) {
+    c.setScale(-2, 21, 46, -1);
+    for (int i = -2; i <= 46; ++i) c.line(i, -1, i, 21, grey);
+    for (int j = -1; j <= 21; ++j) c.line(-2, j, 46, j, grey);
+  };
+  const std::string wide =
+      " прошло 10,123  года\r\n AlfaA= 179,98765   dAlfaA= -123456,789 угл.сек за 10 лет\r\n"
+      " R= 57917,297   dR= -0,001 тыс.км за год\r\n Eks= 0,205595   dEks= -0,000021 единиц за год";
+  const std::string narrow =
+      " на расстоянии  1  радиусов Солнца (Rsol)\r\n отклонение луча =   1,75";
+  ui::Canvas c(787, 363, ui::kWhite), fresh(787, 363, ui::kWhite);
+  grid(c);
+  grid(fresh);
+  const QRectF before = c.textExtent(0, 21, wide), after = c.textExtent(0, 21, narrow);
+  EXPECT_EQ(before.left(), 0);  // the lines after the first start at the left edge
+  EXPECT_GT(before.right(), after.right());
+  EXPECT_GT(before.bottom(), after.bottom());
+  c.blankForText(0, 21, wide);
+  c.text(0, 21, wide);
+  c.blankForText(0, 21, narrow);
+  c.text(0, 21, narrow);
+  fresh.blankForText(0, 21, narrow);
+  fresh.text(0, 21, narrow);
+  for (int y = 0; y < 363; ++y) {
+    for (int x = 0; x < 787; ++x) {
+      if (after.contains(x + 0.5, y + 0.5)) {
+        ASSERT_EQ(c.pixel(x, y), fresh.pixel(x, y)) << x << ", " << y;  // the new one whole
+      } else if (before.contains(x + 0.5, y + 0.5)) {
+        ASSERT_EQ(c.pixel(x, y), ui::kWhite) << x << ", " << y;  // nothing of the old one
+      }
+    }
+  }
+  // After a clear the old report is gone, and the blank takes only what the new one covers.
+  c.clear();
+  grid(c);
+  c.blankForText(0, 21, narrow);
+  int gridLeft = 0;
+  for (int y = 0; y < 363; ++y) {
+    for (int x = 0; x < 787; ++x) {
+      const bool onlyBefore =
+          before.contains(x + 0.5, y + 0.5) && !after.adjusted(-1, -1, 1, 1).contains(x, y);
+      gridLeft += onlyBefore && c.pixel(x, y) == grey;
+    }
+  }
+  EXPECT_GT(gridLeft, 100);
+}
+
+// A report that only ever holds text keeps its texts, not a picture of all its height, and
+// paints what it is asked to as a picture of the same texts shows it.
+TEST(CanvasKeepingTexts, PaintsWhatAPictureOfTheSameTextsShows) {
+  const ui::Canvas::Keeping textsOnly = ui::Canvas::Keeping::TextsOnly;
+  ui::Canvas picture(600, 2000, ui::kWhite), texts(600, 2000, ui::kWhite, textsOnly);
+  for (ui::Canvas* c : {&picture, &texts}) {
+    c->setScale(0, 600, 10, 0);
+    c->text(0, 599.9, "        1- приемник  2- источник");
+    c->setForeColor(ui::RGB(0, 0, 200));
+    c->text(0, 599.3, " Tn2(i)- время передачи\r\n Xn2(i)- координата источника\r\n v0=1/T00  0,5");
+    c->text(1, 560, "№ периода   Qn1(i)");
+  }
+  EXPECT_TRUE(texts.image().isNull());
+  EXPECT_EQ(texts.texts().size(), 3u);
+  QImage painted(600, 2000, QImage::Format_RGB32);
+  painted.fill(Qt::red);
+  {
+    QPainter p(&painted);
+    texts.paint(p, painted.rect());
+  }
+  EXPECT_TRUE(painted == picture.image());
+  EXPECT_THROW(texts.line(0, 0, 1, 1, red), std::logic_error);
+  texts.clear();
+  EXPECT_TRUE(texts.texts().empty());
 }
 
 namespace hidpi {

@@ -1,11 +1,12 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPalette>
-#include <QApplication>
 #include <QPointer>
 #include <algorithm>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "support/window_test.h"
@@ -29,12 +30,12 @@ TEST_F(DriverTest, RefusesWhatItCannotCarryOut) {
       "stop-after x",
       "save-window Form1",        // no file
       "save-window Form8 x.png",  // window not open
-      "print Form1.",           // no control named
-      "print .Text19",          // no window named
-      "list Form8",             // window not open
-      "list Form1.Text19",      // a control is no window
-      "list",                   // nothing to list
-      "click Form1.Picture1",   // a press needs its pixel
+      "print Form1.",             // no control named
+      "print .Text19",            // no window named
+      "list Form8",               // window not open
+      "list Form1.Text19",        // a control is no window
+      "list",                     // nothing to list
+      "click Form1.Picture1",     // a press needs its pixel
       "click Form1.Picture1 1 2 3",
       "click Form1.Picture1 a b",
       "save-canvas picture.jpg",  // only PNG and BMP
@@ -83,6 +84,24 @@ TEST_F(DriverTest, TextsListsWhatWasWrittenSinceTheLastClear) {
   EXPECT_EQ(listed.rfind("text (-8.3, -3.3) -8\n", 0), 0u);
   EXPECT_NE(listed.find("text (-0.3, -3.3)  0\n"), std::string::npos);
   EXPECT_NE(listed.find("text (-9, 14.5)  14\n"), std::string::npos);
+}
+
+// A run writes its report over the same place at every output: the texts kept are those that
+// show, as many after a long run as after a short one, with the last report among them.
+TEST_F(DriverTest, TextsKeepsWhatShowsSoALongRunKeepsNoMoreThanAShortOne) {
+  auto listing = [&](int cycles) {
+    run({"stop-after " + std::to_string(cycles), "click Form12.Command10"});
+    out.str("");
+    run({"texts"});
+    return out.str();
+  };
+  run({"open Form12", "select Form12.Option15"});
+  const std::string shortRun = listing(5), longRun = listing(500);
+  EXPECT_EQ(std::count(longRun.begin(), longRun.end(), '\n'),
+            std::count(shortRun.begin(), shortRun.end(), '\n'));
+  const std::string report = "text (0, 21)  на расстоянии  1  радиусов Солнца (Rsol)\\n";
+  EXPECT_EQ(longRun.find(report), longRun.rfind(report));
+  EXPECT_NE(longRun.find(report), std::string::npos);
 }
 
 TEST_F(DriverTest, SaveWindowWritesTheWindowAsDrawn) {

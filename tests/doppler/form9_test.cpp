@@ -286,6 +286,27 @@ TEST_F(Form9Test, ReportWindowHeaderBodyAndScrolling) {
   EXPECT_EQ(report(), nullptr);
 }
 
+// Stopped ("Нет") and continued, the run writes its body again: the report then holds the
+// header and the new body once, not the new body over the old one and its table.
+TEST_F(Form9Test, AReportWrittenAgainAfterContinueReplacesTheOldBody) {
+  coarse();
+  run({"check Form9.Check5 on", "check Form9.Check1 off", "answer yes", "answer yes", "answer no",
+       "click Form9.Command9"});
+  takeMessages();
+  doppler::Form4* f4 = report();
+  ASSERT_EQ(f4->report().texts().size(), 2u + 1 + 1);
+
+  run({"check Form9.Check1 on", "click Form9.Command3"});
+  ASSERT_TRUE(takeMessages().empty());
+  const std::vector<ui::DrawnText>& texts = f4->report().texts();
+  ASSERT_EQ(texts.size(), 2u + 18 + 1);
+  EXPECT_EQ(texts[0].y, 599.9);
+  EXPECT_EQ(texts[1].y, 599.3);
+  for (int k = 1; k <= 18; ++k) EXPECT_EQ(texts[std::size_t(k + 1)].y, 600 - 7 * k);
+  EXPECT_EQ(texts.back().y, 601 - 8 * 19);
+  EXPECT_EQ(texts.back().text.rfind("№ периода", 0), 0u);
+}
+
 TEST_F(Form9Test, GraphEmptyObservedAndCalculated) {
   run({"click Form9.Command14"});
   const ui::Canvas& pic = app.picture();
