@@ -7,6 +7,7 @@
 
 #include "app/form1.h"
 #include "app/grids.h"
+#include "app/run_control.h"
 #include "forces/analysis.h"
 #include "forces/drawing.h"
 #include "forces/form12_messages.h"
@@ -88,10 +89,19 @@ Form12::Form12(ui::App& app)
     converted_ = false;
     ui::attempt(this->app.dialogs, msg::kBadInput, [this] { setInitialData(); });
   });
-  Command1.onClick([this] { startExperiment(); });
-  Command2.onClick([this] { P.StopFlag = 1; });
-  Command3.onClick([this] { continueExperiment(); });
-  Command4.onClick([this] { makeNC0Steps(); });
+  runControl_ = std::make_unique<app::RunControl>(
+      *this, msg::kBadInput, app::RunControl::Buttons{Command1, Command2, Command3, Command4},
+      app::RunControl::Actions{.start =
+                                   [this] {
+                                     readModel();
+                                     readRunInputs();
+                                     return true;
+                                   },
+                               .prepare = [this] { return prepareStart(); },
+                               .prepareFailed = msg::kSolveFailed,
+                               .resume = [this] { readContinueInputs(); },
+                               .steps = [this] { app::readSteps(P, Text10); },
+                               .run = [this] { runExperiment(); }});
   Command5.onClick([this] { app::clearAndDrawGrid(this->app.picture(), app::Grid::Mechanics); });
   Command16.onClick([this] { closeForm(); });
   Command6.onClick([this] { startInMovingFrame(); });
@@ -242,14 +252,11 @@ void Form12::setInitialData() {
   P.X(3) = Text16.value();
   P.VX(3) = Text12.value();
   S.K = Text81.value();
-  P.Vs = f1.Text12.value();
+  app::readScales(P, app, {app::Scale::Vs});
   P.Vs2 = P.Vs * P.Vs;
   P.VXiso = Text28.value();
-  P.MT = f1.Text18.value();
-  P.ML = f1.Text19.value();
-  P.MF = f1.Text27.value();
-  P.MV = f1.Text57.value();
-  P.MA = f1.Text2.value();
+  app::readScales(P, app,
+                  {app::Scale::MT, app::Scale::ML, app::Scale::MF, app::Scale::MV, app::Scale::MA});
 
   if (Check12.checked()) {
     readLaw();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/run_control.h"
 #include "forces/analysis.h"
 #include "forces/drawing.h"
 #include "forces/loop.h"
@@ -291,14 +292,13 @@ class Form12 : public ui::Form {
   void showComparison();
 
   // --- Running ----------------------------------------------------------------------------------
-  void startExperiment();
   void readModel();
   void readRunInputs();
   bool prepareStart();
   // The captions of the result boxes that follow the law (polar ones under the Schwarzschild law).
   void captionResults(bool polar);
-  void continueExperiment();
-  void makeNC0Steps();
+  // What "Продолжить" reads.
+  void readContinueInputs();
   void runExperiment();
   void outputCycle();
   void showResults();
@@ -328,6 +328,7 @@ class Form12 : public ui::Form {
   AnalysisOptions analysis_;
   Loop loop_{P, motion_, loopFlags_};
   std::unique_ptr<Run> run_;
+  std::unique_ptr<app::RunControl> runControl_;
   // The model holds the conversion to real values of the last "Задать исходные данные", which
   // a start with "+ преобразовать данные ..." runs as it stands.
   bool converted_ = false;
