@@ -19,6 +19,7 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -64,6 +65,28 @@ class ScreenTest : public ::testing::Test {
   std::ostringstream out;
   ui::Driver driver{app, dialogs, out};
 };
+
+// Runs `fn` on a program of its own started under a desktop font of `pixels`, its main window
+// open (shown or not).
+void underDesktopFont(int pixels, bool shown,
+                      const std::function<void(ui::App&, ui::Driver&)>& fn) {
+  const QFont before = QApplication::font();
+  QFont large = before;
+  large.setPixelSize(pixels);
+  QApplication::setFont(large);
+  {
+    core::Program p;
+    ui::RecordingDialogs d;
+    ui::App a{p, d};
+    app::registerForms(a);
+    a.showWindows = shown;
+    a.open("Form1");
+    std::ostringstream out;
+    ui::Driver driver{a, d, out};
+    fn(a, driver);
+  }
+  QApplication::setFont(before);
+}
 
 QRect drawingArea(const ui::App& app) {
   const QWidget* pic = app.find("Form1")->find("Picture1")->widget();
@@ -142,6 +165,23 @@ TEST_F(ScreenTest, OnAScreenTooSmallForAWindowItStaysOnTheScreenAndScrolls) {
   }
 }
 
+TEST_F(ScreenTest, GeometryTellsWhereAWindowAndAControlStandOnTheScreen) {
+  run("geometry Form1");
+  run("geometry Form1.Picture1");
+  const QRect f = app.find("Form1")->frameGeometry(), p = drawingArea(app);
+  auto line = [](const char* what, const QRect& r) {
+    return std::string(what) + " geometry " + std::to_string(r.x()) + " " + std::to_string(r.y()) +
+           " " + std::to_string(r.width()) + " " + std::to_string(r.height()) + "\n";
+  };
+  EXPECT_EQ(out.str(), line("Form1", f) + line("Form1.Picture1", p));
+  EXPECT_EQ(f.topLeft(), QPoint(4, 30));  // the documented place, 60 and 450 twips
+  EXPECT_EQ(p.size(), QSize(787, 363));
+  for (const char* bad :
+       {"geometry Form8", "geometry Form1 x", "geometry Form1.Text99", "geometry"}) {
+    EXPECT_THROW(driver.run(bad), ui::ScriptError) << bad;
+  }
+}
+
 // Whether a caption is drawn whole: a button's text within its frame, a label's text within
 // the label and clear of the control after it.
 void expectCaptionsWhole(const ui::Form& form) {
@@ -185,22 +225,12 @@ TEST_F(ScreenTest, TheMainWindowsCaptionsAreWholeAtTheDesktopsFontSizes) {
   EXPECT_EQ(app.find("Form1")->find("Picture1")->widget()->geometry(), QRect(0, 0, 787, 363));
 
   // A desktop with a larger font: the same rows, grown to hold it.
-  const QFont before = QApplication::font();
-  QFont large = before;
-  large.setPixelSize(17);
-  QApplication::setFont(large);
-  {
-    core::Program p2;
-    ui::RecordingDialogs d2;
-    ui::App a2{p2, d2};
-    app::registerForms(a2);
-    a2.showWindows = false;
-    ui::Form& main = a2.open("Form1");
+  underDesktopFont(17, false, [&](ui::App& a2, ui::Driver&) {
+    const ui::Form& main = *a2.find("Form1");
     expectCaptionsWhole(main);
     EXPECT_GT(main.width(), app.find("Form1")->width());
     EXPECT_GT(main.height(), app.find("Form1")->height());
-  }
-  QApplication::setFont(before);
+  });
 }
 
 TEST_F(ScreenTest, OnADenseScreenTheDrawingIsSharpAndTheSavedPictureUnchanged) {
@@ -320,22 +350,7 @@ TEST_F(ScreenTest, ResultsAndTheValuesWindowsWriteAreNeverCut) {
   };
   runAll(app, driver, "");
 
-  // A desktop with a larger font.
-  const QFont before = QApplication::font();
-  QFont large = before;
-  large.setPixelSize(17);
-  QApplication::setFont(large);
-  {
-    core::Program p2;
-    ui::RecordingDialogs d2;
-    ui::App a2{p2, d2};
-    app::registerForms(a2);
-    a2.open("Form1");
-    std::ostringstream out2;
-    ui::Driver driver2{a2, d2, out2};
-    runAll(a2, driver2, "17 px: ");
-  }
-  QApplication::setFont(before);
+  underDesktopFont(17, true, [&](ui::App& a2, ui::Driver& d2) { runAll(a2, d2, "17 px: "); });
   EXPECT_EQ(dialogs.messages().size(), 0u);
 }
 
