@@ -2,7 +2,9 @@
 
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 
+#include "app/about.h"
 #include "core/failure.h"
 #include "ui/attempt.h"
 
@@ -47,7 +49,13 @@ Form1::Form1(ui::App& app)
 
   Command6.onClick([this] { savePicture(); });
   Command16.onClick([this] { this->app.closeAll(); });
+  // Ctrl+Q in any window presses this button.
+  app.exitProgram = [this] { Command16.click(); };
   Picture1.onMouseDown([this](double x, double y) { markPoint(x, y); });
+}
+
+Form1::~Form1() {
+  app.exitProgram = nullptr;
 }
 
 void Form1::load() {
@@ -82,6 +90,13 @@ void Form1::addFileMenuItems(QMenu& menu) {
   menu.addSeparator();
   addMenuItem(menu, "Сохранить рисунок как…", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
               [this] { savePictureAs(); });
+}
+
+void Form1::addMenus(QMenuBar& bar) {
+  QMenu* help = bar.addMenu(QStringLiteral("&Справка"));
+  addMenuItem(*help, "О программе Vornel1…", QKeySequence(), [this] {
+    app.dialogs.message({aboutText(), aboutTitle(), core::MessageKind::About});
+  });
 }
 
 void Form1::savePictureAs() {

@@ -12,6 +12,7 @@ namespace app {
 class Form1 : public ui::Form {
  public:
   explicit Form1(ui::App& app);
+  ~Form1() override;
   void load() override;
 
   ui::PictureBox Picture1{*this, "Picture1", app.picture(), ui::Twips{0, 0, 11805, 5445}};
@@ -83,6 +84,8 @@ class Form1 : public ui::Form {
   // its drawing area and reads its scale fields.
   void onCloseBox() override;
   void addFileMenuItems(QMenu& menu) override;
+  // "Справка": the about box of the program.
+  void addMenus(QMenuBar& bar) override;
 
  private:
   void launcher(ui::Button& button, const char* formName);

@@ -178,6 +178,14 @@ void App::closeAll() {
   }
 }
 
+void App::exit() {
+  if (exitProgram) {
+    exitProgram();
+  } else {
+    closeAll();
+  }
+}
+
 void App::runStarting() {
   ++runs_;
   yieldsInRun_ = 0;

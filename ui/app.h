@@ -74,6 +74,10 @@ class App : public core::RunHost {
   void freeClosed();
   // Closes the main window and then every other one in the order of their numbers.
   void closeAll();
+  // What the program's "Выход" does (Ctrl+Q in every window): the main window's button where
+  // the main window sets it, else closing every window.
+  std::function<void()> exitProgram;
+  void exit();
   // Called when no window is left (the program ends).
   std::function<void()> onAllClosed;
   // Show windows when they open (off in tests that need no screen at all).

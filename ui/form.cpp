@@ -561,10 +561,13 @@ void Form::makeMenu() {
     });
   }
   addFileMenuItems(*file);
-  if (file->isEmpty()) {
-    delete bar;
-    return;
-  }
+  // The desktop's usual keys: Ctrl+W closes this window as its close box does, Ctrl+Q ends the
+  // program as "Выход" does, from any window and during a run too.
+  file->addSeparator();
+  addMenuItem(*file, "Закрыть окно", QKeySequence(QStringLiteral("Ctrl+W")),
+              [this] { closeBox(); });
+  addMenuItem(*file, "Выход", QKeySequence(QStringLiteral("Ctrl+Q")), [this] { app.exit(); });
+  addMenus(*bar);
   menuBar_ = bar;
   layout()->setMenuBar(bar);
 }

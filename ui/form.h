@@ -329,6 +329,8 @@ class Form : public QWidget, public Container {
  protected:
   // The window's own items of its "Файл" menu, after the common ones.
   virtual void addFileMenuItems(QMenu& menu) { (void)menu; }
+  // The window's own menus after "Файл".
+  virtual void addMenus(QMenuBar& bar) { (void)bar; }
   // An item of a menu that runs as a handler of this window.
   QAction* addMenuItem(QMenu& menu, const std::string& text, const QKeySequence& keys,
                        std::function<void()> fn);
