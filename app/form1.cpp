@@ -92,9 +92,9 @@ void Form1::addFileMenuItems(QMenu& menu) {
               [this] { savePictureAs(); });
 }
 
-void Form1::addMenus(QMenuBar& bar) {
-  QMenu* help = bar.addMenu(QStringLiteral("&Справка"));
-  addMenuItem(*help, "О программе Vornel1…", QKeySequence(), [this] {
+void Form1::addHelpMenuItems(QMenu& help) {
+  help.addSeparator();
+  addMenuItem(help, "О программе Vornel1…", QKeySequence(), [this] {
     app.dialogs.message({aboutText(), aboutTitle(), core::MessageKind::About});
   });
 }

@@ -84,8 +84,8 @@ class Form1 : public ui::Form {
   // its drawing area and reads its scale fields.
   void onCloseBox() override;
   void addFileMenuItems(QMenu& menu) override;
-  // "Справка": the about box of the program.
-  void addMenus(QMenuBar& bar) override;
+  // "Справка": the about box of the program, after the help on the window.
+  void addHelpMenuItems(QMenu& menu) override;
 
  private:
   void launcher(ui::Button& button, const char* formName);

@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "app/form2.h"
+#include "app/help.h"
 #include "doppler/forms.h"
 #include "forces/forms.h"
 #include "mechanics/forms.h"
@@ -22,6 +23,8 @@ void add(ui::App& app, const char* name) {
 void registerForms(ui::App& app) {
   add<Form1>(app, "Form1");
   add<Form2>(app, "Form2");
+  add<HelpWindow>(app, "Help");
+  app.onHelp = [&app](const std::string& formName) { showHelp(app, formName); };
   add<retard::Form8>(app, "Form8");
   simultaneity::registerForms(app);
   doppler::registerForms(app);

@@ -21,7 +21,22 @@
 
 namespace {
 
+// The README that documents the program: the installed one beside the program, or, run from
+// its build, the one of its sources; empty when there is neither.
+std::filesystem::path readme() {
+  std::vector<std::filesystem::path> candidates;
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) candidates.push_back(program.parent_path() / VORNEL_DOC_FROM_BIN / "README.md");
+  candidates.push_back(std::filesystem::path(VORNEL_SOURCE_DIR) / "README.md");
+  for (const std::filesystem::path& p : candidates) {
+    if (std::filesystem::is_regular_file(p, ec)) return p.lexically_normal();
+  }
+  return {};
+}
+
 void usage(std::ostream& out) {
+  const std::filesystem::path doc = readme();
   out << "usage: vornel1                 start the program\n"
          "       vornel1 --script FILE   run the windows from a script (FILE or - for standard "
          "input)\n"
@@ -29,7 +44,8 @@ void usage(std::ostream& out) {
          "       vornel1 --help          print this help\n"
          "\n"
          "Vornel1 checks principles of relativity on small mathematical models of bodies.\n"
-         "The script commands are listed in the README.\n";
+         "The script commands are listed in "
+      << (doc.empty() ? std::string("the README") : doc.string()) << ".\n";
 }
 
 void howToRunAnyway(std::ostream& out, const char* program) {
@@ -103,6 +119,7 @@ int runScript(int argc, char** argv, const std::string& file) {
   app::quietPlatformNotes();
   QApplication qt(argc, argv);
   app::applyLook(qt);
+  app::useLanguage(QStringLiteral("ru"));
 
   core::Program program;
   ui::RecordingDialogs dialogs;
@@ -163,6 +180,8 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(toolkitHandler);
   releaseHeldNotes();
   app::applyLook(qt);
+  // The interface speaks Russian, and so do the toolkit's own dialogs within it.
+  app::useLanguage(QStringLiteral("ru"));
   // Where the program is installed, its windows carry its icon and the desktop pairs them with
   // its entry.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vornel.Vornel1"));

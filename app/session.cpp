@@ -1,7 +1,12 @@
 #include "app/session.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
 #include <QString>
+#include <QTranslator>
 #include <cstdio>
 
 namespace app {
@@ -19,6 +24,23 @@ void applyLook(QApplication& qt) {
   }
   qt.setFont(font);
   qt.setQuitOnLastWindowClosed(false);
+}
+
+bool useLanguage(const QString& language) {
+  static QPointer<QTranslator> toolkit;
+  if (toolkit != nullptr) {
+    QCoreApplication::removeTranslator(toolkit);
+    delete toolkit;
+  }
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (!translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  QCoreApplication::installTranslator(translator);
+  toolkit = translator;
+  return true;
 }
 
 void quietPlatformNotes() {

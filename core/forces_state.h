@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/array.h"
+#include "forces/apsis_fit.h"
 
 namespace core {
 
@@ -92,6 +93,8 @@ struct ForcesState {
   double Vmax = 0;
   std::int32_t NRsol = 0;
   std::string ReportText;
+  // The same apoapses located between the steps, for the turning measured finer than a step.
+  forces::ApsisFit Apsides;
 };
 
 }  // namespace core

@@ -4,6 +4,7 @@
 
 #include "core/numtext.h"
 #include "core/retardation.h"
+#include "forces/known_values.h"
 
 namespace forces {
 
@@ -66,11 +67,12 @@ StepMarks apoapsis(core::Program& P, const AnalysisOptions& o, double T) {
     r += " AlfaA= " + cut(alfaA, P.RoundFactor) +
          "   dAlfaA= " + num(std::trunc(S.dAlfaA * 3.6e7) / 1000) + " угл.сек за 10 лет" + kBreak;
   }
+  S.Apsides.apoapsis(o.newReference && T<Tlim, T> Tlim);
   r += " R= " + num(std::trunc(rMean) / 1000) + "   dR= " + num(std::trunc(S.dR / 1000) / 1000) +
        " тыс.км за год" + kBreak +
        " Eks= " + cut(1 - 2 * S.Rmin / (S.Rmin + S.Rmax), P.RoundFactor) +
        "   dEks= " + cut(S.dEks, P.RoundFactor) + " единиц за год";
-  S.ReportText = r;
+  S.ReportText = r + orbitReportEnd(S.Apsides, o.pulsar, o.mercury);
 
   S.Rmin = P.RoundFactor * P.RoundFactor;
   S.Rmax = 0;
@@ -87,6 +89,7 @@ StepMarks orbit(core::Program& P, const AnalysisOptions& o, double T) {
   }
   const double dx = P.X(2) - P.X(15), dy = P.Y(2) - P.Y(15);
   S.Rcur = std::sqrt(dx * dx + dy * dy);
+  S.Apsides.sample(T, dx, dy, S.Rcur);
   if (S.Rmin > S.Rcur) S.Rmin = S.Rcur;
   if (S.Rmax < S.Rcur) S.Rmax = S.Rcur;
   S.AlfaPrev = S.Alfa;
@@ -107,7 +110,7 @@ void ray(core::Program& P) {
   core::ForcesState& S = P.forces;
   S.Defl = core::AngleDeg(P, P.X(2) - S.Xstart(2), P.Y(2) - S.Ystart(2));
   if (S.Defl > 180) S.Defl = S.Defl - 360;
-  if (P.X(2) > P.RoundFactor * 149597) P.StopFlag = 1;
+  if (P.X(2) > rayEnd(P)) P.StopFlag = 1;
 }
 
 double distance(const core::Program& P, int a, int b) {
@@ -161,7 +164,7 @@ void refreshReport(core::Program& P) {
   if (S.TestKind == 2) {
     S.ReportText = " на расстоянии  " + num(S.NRsol) + "  радиусов Солнца (Rsol)" + kBreak +
                    " отклонение луча =   " + num(std::trunc(S.Defl * 1000 * 3600) / 1000) +
-                   "  угловых секунд" + kBreak;
+                   "  угловых секунд" + kBreak + rayReportEnd(P);
   } else if (S.TestKind == 3) {
     S.ReportText = " пролет на расстоянии  " + num(S.Rmin / P.RoundFactor) + "  тыс.км  " + kBreak +
                    " пролет на расстоянии  " + num(S.Rmax / P.RoundFactor) + "  тыс.км  " + kBreak +

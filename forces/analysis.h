@@ -29,6 +29,11 @@ StepMarks perStepWork(core::Program& P, const AnalysisOptions& o, double T);
 // writes its report at each apoapsis. Does nothing for other runs.
 void refreshReport(core::Program& P);
 
+// The ray test ends once the ray is this far (one astronomical unit) right of the Sun, m.
+inline double rayEnd(const core::Program& P) {
+  return P.RoundFactor * 149597;
+}
+
 // Length of a year in seconds.
 inline constexpr double kYear = 365.25 * 24 * 3600;
 

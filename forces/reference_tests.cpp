@@ -70,7 +70,7 @@ void setTestData(core::Program& P, ReferenceTest t, double rayMass, std::int32_t
       S.NRsol = raySolarRadii;
       setMasses(S, sun, rayMass);
       setBody(P, 1, 0, 0, 0, 0);
-      setBody(P, 2, 0, k * (S.NRsol * 696.0), P.Vs * 0.999, 0);
+      setBody(P, 2, 0, k * (S.NRsol * 696.0), P.Vs * kRaySpeed, 0);
       S.Xstart(2) = P.X(2);
       S.Ystart(2) = P.Y(2);
       P.dt = 0.0001;
@@ -97,6 +97,18 @@ void setTestData(core::Program& P, ReferenceTest t, double rayMass, std::int32_t
   }
 }
 
+double knownEccentricity(ReferenceTest t) {
+  // The values the test prints beside the known mean radius.
+  switch (t) {
+    case ReferenceTest::Pulsar:
+      return 0.616998;
+    case ReferenceTest::Mercury:
+      return 0.205595;
+    default:
+      return 0;
+  }
+}
+
 void startTestAnalysis(core::Program& P, ReferenceTest t) {
   core::ForcesState& S = P.forces;
   S.TestKind = testKind(t);
@@ -109,13 +121,16 @@ void startTestAnalysis(core::Program& P, ReferenceTest t) {
   S.Defl = 0;
   P.Tret(0) = 0;       // T0
   P.WorkArray(0) = 0;  // AlfaA2
-  // Until an orbit gives a reference eccentricity, its rate is measured from a circle.
-  S.Eks2 = 0;
+  // Until an orbit of the run gives a reference eccentricity, its rate is measured from the
+  // known orbit's, as the mean radius's is from its known value: a law that keeps the orbit's
+  // shape then shows a rate near 0.
+  S.Eks2 = knownEccentricity(t);
   S.Rmin = P.RoundFactor * P.RoundFactor;
   // The manoeuvre tracks two closest approaches, both from far away.
   S.Rmax = S.TestKind == 3 ? S.Rmin : 0;
   S.ApoFlag = 1;
   S.Rprev = 0;
+  S.Apsides.restart();
 }
 
 void startTestRun(core::Program& P, Loop& loop, ReferenceTest t, bool bodyOneHeld, bool analysis) {

@@ -31,10 +31,14 @@ void setTestConstants(core::Program& P);
 // fastest speed so far starts at 0.
 void setTestData(core::Program& P, ReferenceTest t, double rayMass, std::int32_t raySolarRadii);
 
+// The known eccentricity of the test's orbit, as the test prints it; 0 for the tests without an
+// orbit (the ray, the manoeuvre).
+double knownEccentricity(ReferenceTest t);
+
 // The start of the per-step analysis of test t: its kind, nothing measured yet, the reference point
-// at the start (time 0, apoapsis angle 0) and the orbit's known mean radius as the reference
-// radius, which setTestData has set. The manoeuvre keeps its two closest approaches in Rmin and
-// Rmax.
+// at the start (time 0, apoapsis angle 0), the orbit's known mean radius as the reference
+// radius, which setTestData has set, and its known eccentricity as the reference eccentricity. The
+// manoeuvre keeps its two closest approaches in Rmin and Rmax.
 void startTestAnalysis(core::Program& P, ReferenceTest t);
 
 // What a test run starts from once its data are set and its law chosen (P.forces.Law): the
@@ -61,6 +65,9 @@ struct HeadlessTest {
 // scenario's data as the known values are usually quoted (they differ slightly from the
 // values the model uses in places).
 std::vector<PrintedLine> testDataLines(ReferenceTest t);
+
+// The speed of the ray, in units of the speed of light.
+inline constexpr double kRaySpeed = 0.999;
 
 // The radius of the Sun, m.
 inline constexpr double kSunRadius = 696e6;

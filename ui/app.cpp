@@ -150,6 +150,17 @@ void App::formClosed(Form& form) {
   } else {
     owned.release()->deleteLater();
   }
+  if (open_.empty()) endIfAllClosed();
+}
+
+void App::endIfAllClosed() {
+  // Ending the toolkit's event loops from inside a handler would close every box the handler
+  // still shows at once, unseen ("Ошибка решения" of a run that ends with its windows).
+  if (!handling_.empty()) {
+    endPending_ = true;
+    return;
+  }
+  endPending_ = false;
   if (open_.empty() && onAllClosed) onAllClosed();
 }
 

@@ -78,10 +78,13 @@ class App : public core::RunHost {
   // the main window sets it, else closing every window.
   std::function<void()> exitProgram;
   void exit();
-  // Called when no window is left (the program ends).
+  // Called when no window is left (the program ends), once no handler of any window runs any
+  // more: a run that the closing ended says so in its message box before the program ends.
   std::function<void()> onAllClosed;
   // Show windows when they open (off in tests that need no screen at all).
   bool showWindows = true;
+  // Opens the help at the page of the window named (F1 in a window).
+  std::function<void(const std::string& formName)> onHelp;
 
   // --- Run host --------------------------------------------------------------------------------
   // Lets the user interface work: at most once a frame interval (the clicks still answered
@@ -132,6 +135,8 @@ class App : public core::RunHost {
  private:
   friend class Form;
   void reap(Form& form);
+  // Every window is closed: the program ends now, or when the handlers running now return.
+  void endIfAllClosed();
   // Sizes and places a window that is about to be shown.
   void place(Form& form) const;
   void runYieldHook();
@@ -143,6 +148,8 @@ class App : public core::RunHost {
   std::map<std::string, std::unique_ptr<Form>> open_;
   std::vector<std::unique_ptr<Form>> closing_;
   std::vector<Form*> handling_;
+  // Every window closed while a handler ran: the end waits for it to return.
+  bool endPending_ = false;
 
   int pendingStopAfter_ = 0;
   int activeStopAfter_ = 0;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/failure.h"
+#include "ui/save_file.h"
 
 namespace ui {
 
@@ -537,12 +538,12 @@ void PointTrail::caughtUp(int count) {
 
 bool Canvas::saveBmp(const std::string& path) const {
   core::FpFlagsKeeper keep;
-  return image_.save(QString::fromStdString(path), "BMP");
+  return saveImage(image_, path, "BMP");
 }
 
 bool Canvas::save(const std::string& path) const {
   core::FpFlagsKeeper keep;
-  return image_.save(QString::fromStdString(path));
+  return saveImage(image_, path);
 }
 
 bool isPictureFileName(const std::string& path) {

@@ -94,7 +94,8 @@ class Canvas {
   double displayRatio() const { return ratio_; }
   // What the view paints: the sharper copy when there is one, the image otherwise.
   const QImage& displayImage() const { return ratio_ > 1 ? sharp_ : image_; }
-  // Saves the image as a Windows bitmap; false when it cannot be written.
+  // Saves the image as a Windows bitmap (or, save, of the kind of the file's ending); false when
+  // it cannot be written, and then the file is as it was before.
   bool saveBmp(const std::string& path) const;
   bool save(const std::string& path) const;
 

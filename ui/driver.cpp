@@ -1,5 +1,6 @@
 #include "ui/driver.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QRect>
@@ -12,6 +13,7 @@
 #include "ui/app.h"
 #include "ui/canvas.h"
 #include "ui/form.h"
+#include "ui/save_file.h"
 #include "ui/script_line.h"
 #include "ui/setup.h"
 
@@ -235,7 +237,7 @@ void Driver::carryOut(const std::string& rawLine) {
     if (path.empty()) throw ScriptError("save-window needs a window and a file name");
     Form& form = formOf(target);
     core::FpFlagsKeeper keep;
-    if (!form.grab().save(QString::fromStdString(path))) throw ScriptError("cannot write " + path);
+    if (!saveImage(form.grab().toImage(), path)) throw ScriptError("cannot write " + path);
   } else if (cmd == "texts") {
     expectNoRest();
     Canvas* canvas = &app_.picture();
@@ -250,6 +252,11 @@ void Driver::carryOut(const std::string& rawLine) {
           "text (" + coordinate(dt.x) + ", " + coordinate(dt.y) + ") " + oneLine(dt.text) + '\n';
     }
     out_ << lines;
+  } else if (cmd == "help") {
+    // As F1 in the window: the help opens at the window's page.
+    expectNoRest();
+    Form& form = formOf(target);
+    form.handle([&form] { form.showHelp(); });
   } else if (cmd == "close") {
     expectNoRest();
     formOf(target).closeBox();

@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -567,9 +568,25 @@ void Form::makeMenu() {
   addMenuItem(*file, "Закрыть окно", QKeySequence(QStringLiteral("Ctrl+W")),
               [this] { closeBox(); });
   addMenuItem(*file, "Выход", QKeySequence(QStringLiteral("Ctrl+Q")), [this] { app.exit(); });
-  addMenus(*bar);
+  QMenu* help = bar->addMenu(QStringLiteral("&Справка"));
+  help->addAction(helpAction_);
+  addHelpMenuItems(*help);
   menuBar_ = bar;
   layout()->setMenuBar(bar);
+}
+
+void Form::makeHelpAction() {
+  helpAction_ = new QAction(QStringLiteral("Справка по этому окну"), this);
+  helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+  helpAction_->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(helpAction_, &QAction::triggered, this,
+                   [this] { handle([this] { showHelp(); }); });
+  // On the window itself, so that F1 works in a window without a menu bar too.
+  addAction(helpAction_);
+}
+
+void Form::showHelp() {
+  if (app.onHelp) app.onHelp(name_);
 }
 
 void Form::saveSetupAs() {
@@ -662,6 +679,7 @@ void Form::arrange() {
   }
 
   const QSize documented = size();
+  makeHelpAction();
   makeMenu();
   if (placed_) {
     // The documented size is the least the client area gets; it grows by as much as the
@@ -692,6 +710,7 @@ void Form::handle(const std::function<void()>& fn) {
   app.handling_.pop_back();
   --active_;
   if (active_ == 0 && closed_) app.reap(*this);
+  if (app.endPending_) app.endIfAllClosed();
 }
 
 void Form::setDefaultButton(Button& b) {

@@ -313,9 +313,14 @@ class Form : public QWidget, public Container {
   // fitted to the interface font; the "Файл" menu is made.
   void arrange();
 
-  // The menu bar above the controls, or null for a window with nothing in its menu. The
-  // controls keep their places in the client area under it.
+  // The menu bar above the controls. The controls keep their places in the client area
+  // under it.
   QMenuBar* menuBar() const { return menuBar_; }
+
+  // Opens the help at this window's page: F1 anywhere in the window, and the "Справка" menu
+  // where the window has a menu bar.
+  void showHelp();
+  QAction* helpAction() const { return helpAction_; }
 
   // The "Файл" menu's items for the window's inputs (Ctrl+S, Ctrl+O): ask for a file and save
   // the set-up to it, or load one from it; a failure is said in a message box.
@@ -329,8 +334,8 @@ class Form : public QWidget, public Container {
  protected:
   // The window's own items of its "Файл" menu, after the common ones.
   virtual void addFileMenuItems(QMenu& menu) { (void)menu; }
-  // The window's own menus after "Файл".
-  virtual void addMenus(QMenuBar& bar) { (void)bar; }
+  // The window's own items of its "Справка" menu, after the help on the window.
+  virtual void addHelpMenuItems(QMenu& menu) { (void)menu; }
   // An item of a menu that runs as a handler of this window.
   QAction* addMenuItem(QMenu& menu, const std::string& text, const QKeySequence& keys,
                        std::function<void()> fn);
@@ -350,6 +355,8 @@ class Form : public QWidget, public Container {
   std::vector<Control*> made_;  // in the order the controls were made
   QWidget* content_;            // what the controls are placed on
   QMenuBar* menuBar_ = nullptr;
+  QAction* helpAction_ = nullptr;
+  void makeHelpAction();
   // The room the menu bar takes above the controls.
   int menuHeight() const;
   void makeMenu();

@@ -1,12 +1,15 @@
 #include "ui/setup.h"
 
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
 #include <optional>
 #include <sstream>
 #include <vector>
 
 #include "ui/form.h"
+#include "ui/save_file.h"
 #include "ui/script_line.h"
 
 namespace ui {
@@ -69,24 +72,123 @@ bool isChoice(const Control* c) {
 }
 
 // A set-up file is a few kilobytes; anything far larger is not one.
-constexpr std::streamsize kLargestSetup = 1 << 20;
+constexpr std::size_t kLargestSetup = 1 << 20;
+
+// A piece of a line read from a file as it can stand in a message: control characters and bytes
+// that are not UTF-8 written as \xNN, and at most kShownLength characters of it, "…" marking
+// the cut. The file may hold anything, a picture or a binary loaded by mistake for one.
+constexpr std::size_t kShownLength = 40;
+
+std::string shown(const std::string& text) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string out;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++characters) {
+    if (characters == kShownLength) return out + "…";
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = byte(i);
+    std::size_t length = c < 0x80           ? 1
+                         : (c >> 5) == 0x6  ? 2
+                         : (c >> 4) == 0xE  ? 3
+                         : (c >> 3) == 0x1E ? 4
+                                            : 0;
+    char32_t code = length == 1 ? c : length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
+    bool valid = length > 0 && i + length <= text.size();
+    for (std::size_t k = 1; valid && k < length; ++k) {
+      valid = (byte(i + k) & 0xC0) == 0x80;
+      code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    // The shortest form only, and no halves of UTF-16 pairs.
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    valid = valid && code >= kLeast[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    const bool control = code < 0x20 || code == 0x7F || (code >= 0x80 && code < 0xA0);
+    if (valid && !control) {
+      out.append(text, i, length);
+      i += length;
+      continue;
+    }
+    // A control character is written byte by byte; a byte that starts no character, alone.
+    for (std::size_t k = 0, n = valid ? length : 1; k < n; ++k, ++i) {
+      out += "\\x";
+      out += kHex[byte(i) >> 4];
+      out += kHex[byte(i) & 0xF];
+    }
+  }
+  return out;
+}
+
+// What loading and saving tell the user.
+
+std::string cannotRead(const std::string& path) {
+  return "Не удалось прочитать файл " + path;
+}
+
+std::string notAFile(const std::string& path) {
+  return cannotRead(path) + ": это не файл, а папка, канал или устройство";
+}
+
+std::string tooLarge(const std::string& path) {
+  return "Файл " + path + " слишком велик для файла исходных данных";
+}
+
+std::string holdsNoSetup(const std::string& path) {
+  return "В файле " + path +
+         " нет исходных данных: в нем нет ни одной строки set, check или select, в окне ничего "
+         "не изменено.";
+}
+
+std::string cannotWrite(const std::string& path) {
+  return "Не удалось записать файл " + path;
+}
 
 std::string faultText(InputFault fault, const std::string& target, const std::string& rest) {
   switch (fault) {
     case InputFault::NotATextBox:
-      return target + " — не текстовое поле";
+      return shown(target) + " — не текстовое поле";
     case InputFault::NotACheckBox:
-      return target + " — не флажок";
+      return shown(target) + " — не флажок";
     case InputFault::NotAnOption:
-      return target + " — не переключатель";
+      return shown(target) + " — не переключатель";
     case InputFault::CheckNeedsOnOff:
-      return "после check " + target + " нужно on или off";
+      return "после check " + shown(target) + " нужно on или off";
     case InputFault::UnexpectedWords:
-      return "лишнее «" + rest + "»";
+      return "лишнее «" + shown(rest) + "»";
     case InputFault::Disabled:
-      return target + " сейчас недоступен";
+      return shown(target) + " сейчас недоступен";
   }
   return {};
+}
+
+// The bytes of a set-up file (one more than the largest set-up, at most). Only a file is read: a
+// folder reads as nothing, and a pipe or a device would hold the window waiting for bytes that
+// may never come.
+std::string readSetupFile(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) throw SetupError(cannotRead(path));
+  if (!S_ISREG(st.st_mode)) throw SetupError(notAFile(path));
+  // Opened without waiting, and looked at once more: it may have been replaced in between.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw SetupError(cannotRead(path));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  if (::fstat(fd, &st) != 0) throw SetupError(cannotRead(path));
+  if (!S_ISREG(st.st_mode)) throw SetupError(notAFile(path));
+  std::string content(kLargestSetup + 1, '\0');
+  std::size_t got = 0;
+  while (got < content.size()) {
+    const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw SetupError(cannotRead(path));
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  if (got > kLargestSetup) throw SetupError(tooLarge(path));
+  content.resize(got);
+  return content;
 }
 
 }  // namespace
@@ -127,28 +229,12 @@ std::string setupScript(const Form& form) {
 }
 
 void saveSetup(const Form& form, const std::string& path) {
-  const std::string script = setupScript(form);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << script;
-  file.close();
-  if (!file) throw SetupError("Не удалось записать файл " + path);
+  // Written whole or not at all: a full disk leaves the set-up saved before.
+  if (!saveWhole(path, setupScript(form))) throw SetupError(cannotWrite(path));
 }
 
 void loadSetup(Form& form, const std::string& path) {
-  // A folder opens as a file that reads as empty: it would load as a set-up of nothing.
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))
-    throw SetupError("Не удалось прочитать файл " + path);
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw SetupError("Не удалось прочитать файл " + path);
-  std::string content(kLargestSetup + 1, '\0');
-  file.read(content.data(), kLargestSetup + 1);
-  if (file.bad()) throw SetupError("Не удалось прочитать файл " + path);
-  content.resize(static_cast<std::size_t>(file.gcount()));
-  if (static_cast<std::streamsize>(content.size()) > kLargestSetup) {
-    throw SetupError("Файл " + path + " слишком велик для файла исходных данных");
-  }
-
+  const std::string content = readSetupFile(path);
   const std::string& name = form.name();
   const std::string refused =
       "Исходные данные из файла " + path + " не загружены, в окне ничего не изменено.\nСтрока ";
@@ -170,27 +256,28 @@ void loadSetup(Form& form, const std::string& path) {
     };
     if (line->cmd == "open") {
       if (line->target != name) {
-        throw bad("это исходные данные окна " + line->target + ", а не окна " + name);
+        throw bad("это исходные данные окна " + shown(line->target) + ", а не окна " + name);
       }
       if (!line->rest.empty()) throw bad(faultText(InputFault::UnexpectedWords, {}, line->rest));
       continue;
     }
     if (line->cmd != "set" && line->cmd != "check" && line->cmd != "select") {
-      throw bad("«" + line->cmd + "» — в файле исходных данных бывают только строки open, set, " +
-                "check и select");
+      throw bad("«" + shown(line->cmd) +
+                "» — в файле исходных данных бывают только строки open, set, check и select");
     }
     const ScriptTarget to = splitTarget(line->target);
     if (to.form != name || to.control.empty()) {
-      throw bad("«" + line->target + "» — не элемент окна " + name);
+      throw bad("«" + shown(line->target) + "» — не элемент окна " + name);
     }
     Control* c = form.find(to.control);
-    if (c == nullptr) throw bad("в окне " + name + " нет элемента " + to.control);
+    if (c == nullptr) throw bad("в окне " + name + " нет элемента " + shown(to.control));
     const auto step = readInput(line->cmd, *c, line->rest);
     if (const auto* fault = std::get_if<InputFault>(&step)) {
       throw bad(faultText(*fault, line->target, line->rest));
     }
     lines.push_back({number, std::move(*line)});
   }
+  if (lines.empty()) throw SetupError(holdsNoSetup(path));
 
   for (const Numbered& n : lines) {
     // A click may have closed the window or changed what the next line finds.

@@ -118,13 +118,19 @@ TEST_F(RunWindowTest, ClosingTheRunningWindowEndsTheRunAndThenDestroysIt) {
   EXPECT_NE(app.find("RunB"), nullptr);
 }
 
-TEST_F(RunWindowTest, ExitDuringARunEndsItWithItsMessageOnce) {
+TEST_F(RunWindowTest, ExitDuringARunEndsItWithItsMessageOnceAndThenTheProgram) {
   int ended = 0;
-  app.onAllClosed = [&] { ++ended; };
+  std::size_t shownBeforeTheEnd = 0;
+  app.onAllClosed = [&] {
+    ++ended;
+    shownBeforeTheEnd = dialogs.messages().size();
+  };
   atYield(2, [this] { run({"click Form1.Command16"}); });
   run({"click RunA.Command1"});
   EXPECT_EQ(takeMessages(), (std::vector<core::Message>{{"Ошибка решения", "Vornel"}}));
   EXPECT_EQ(ended, 1);
+  // The program ends once the box was shown: ending it first would close the box unseen.
+  EXPECT_EQ(shownBeforeTheEnd, 1u);
   EXPECT_FALSE(app.anyOpen());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(RunForm::destroyed, 2);

@@ -1,6 +1,8 @@
 // Set-ups saved from a window's "Файл" menu and loaded back, replayed by the real program in
 // script mode; the picture saved through the main window's menu.
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QAction>
 #include <QImage>
@@ -8,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -178,13 +181,136 @@ TEST_F(SetupTest, AFileWithABadLineSaysWhichAndChangesNothing) {
   EXPECT_EQ(listing("Form8"), before8);
   EXPECT_EQ(listing("Form5"), before5);
 
-  for (const fs::path& unreadable : {dir_ / "missing.txt", dir_}) {
-    pick("Form8", kLoad, unreadable.string());
+  EXPECT_EQ(listing("Form8"), before8);
+}
+
+// What is not a set-up is refused at once, and the window is left as it was: a missing file,
+// something that is not a file (a pipe would hold the window waiting for ever), a file with no
+// set-up line in it.
+TEST_F(SetupTest, WhatHoldsNoSetUpIsSaidToAndChangesNothing) {
+  run({"open Form8"});
+  const std::string before = listing("Form8");
+  const fs::path pipe = dir_ / "pipe.txt";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::ofstream(dir_ / "empty.txt");
+  std::ofstream(dir_ / "comments.txt") << "# Vornel1: исходные данные окна Form8\n\n   \n#\n";
+  std::ofstream(dir_ / "open-only.txt") << "open Form8\r\n";
+  struct Case {
+    fs::path file;
+    std::string says;
+  };
+  const std::string notAFile = ": это не файл, а папка, канал или устройство";
+  const Case cases[] = {
+      {dir_ / "missing.txt", "Не удалось прочитать файл " + (dir_ / "missing.txt").string()},
+      {dir_, "Не удалось прочитать файл " + dir_.string() + notAFile},
+      {pipe, "Не удалось прочитать файл " + pipe.string() + notAFile},
+      {"/dev/null", "Не удалось прочитать файл /dev/null" + notAFile},
+      {dir_ / "empty.txt", "В файле " + (dir_ / "empty.txt").string() + " нет исходных данных"},
+      {dir_ / "comments.txt",
+       "В файле " + (dir_ / "comments.txt").string() + " нет исходных данных"},
+      {dir_ / "open-only.txt", "ни одной строки set, check или select"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    pick("Form8", kLoad, c.file.string());
     const std::vector<core::Message> m = takeMessages();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_NE(m[0].text.find("Не удалось прочитать файл"), std::string::npos) << m[0].text;
+    EXPECT_EQ(m[0].title, "Vornel1");
+    EXPECT_NE(m[0].text.find(c.says), std::string::npos) << m[0].text;
   }
-  EXPECT_EQ(listing("Form8"), before8);
+  EXPECT_EQ(listing("Form8"), before);
+  // Nor is a set-up saved into the pipe: it stays a pipe.
+  pick("Form8", kSave, pipe.string());
+  EXPECT_EQ(takeMessages(),
+            (std::vector<core::Message>{{"Не удалось записать файл " + pipe.string(), "Vornel1"}}));
+  EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+// A file loaded by mistake may hold any bytes: the message shows the bad line's words readable,
+// control characters and bytes that are no UTF-8 written out as \xNN, and only the start of a
+// long one.
+TEST_F(SetupTest, ABadLineOfAnyBytesIsShownEscapedAndCut) {
+  run({"open Form8"});
+  const std::string as(200, 'A');
+  struct Case {
+    std::string line;
+    std::string says;
+  };
+  const Case cases[] = {
+      // 40 characters: three escaped bytes and 37 letters.
+      {"\x01\x02\xFF" + as, "Строка 2: «\\x01\\x02\\xFF" + as.substr(0, 37) + "…» — в файле"},
+      {"set Form8.Поле\x1B[31m 1", "нет элемента Поле\\x1B[31m\n"},
+      {std::string("select Form8.Option2\0x", 22), "нет элемента Option2\\x00x\n"},
+      // A character written in more bytes than it needs, and a lone continuation byte.
+      {"select Form8.Option2 \x80\xC0\xAF", "лишнее «\\x80\\xC0\\xAF»"},
+      {"\x89PNG\r\n\x1A\n", "«\\x89PNG» — в файле"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    std::ofstream(dir_ / "bad.txt", std::ios::binary) << "open Form8\n" << c.line << "\n";
+    pick("Form8", kLoad, (dir_ / "bad.txt").string());
+    const std::vector<core::Message> m = takeMessages();
+    ASSERT_EQ(m.size(), 1u);
+    const std::string text = m[0].text + "\n";
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+    EXPECT_TRUE(QString::fromStdString(text).toStdString() == text) << "not UTF-8: " << text;
+    for (char ch : m[0].text) EXPECT_TRUE(ch == '\n' || static_cast<unsigned char>(ch) >= 0x20);
+  }
+}
+
+// A save that fails halfway (a full disk) leaves the file saved before: the picture and the
+// set-up are written whole or not at all. The disk is made full by a limit on the size of the
+// files this process writes.
+TEST_F(SetupTest, AFailedSaveLeavesTheOldFile) {
+  struct FileSizeLimit {
+    rlimit before{};
+    void (*handler)(int) = SIG_DFL;
+    explicit FileSizeLimit(rlim_t bytes) {
+      ::getrlimit(RLIMIT_FSIZE, &before);
+      handler = ::signal(SIGXFSZ, SIG_IGN);  // a write over the limit fails, and that is all
+      rlimit limit = before;
+      limit.rlim_cur = bytes;
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+      ::setrlimit(RLIMIT_FSIZE, &before);
+      ::signal(SIGXFSZ, handler);
+    }
+  };
+  // "Сохранить рисунок с №" saves into the working folder.
+  struct WorkIn {
+    fs::path before = fs::current_path();
+    explicit WorkIn(const fs::path& dir) { fs::current_path(dir); }
+    ~WorkIn() { fs::current_path(before); }
+  } work(dir_);
+  run({"open Form8"});
+  const fs::path picture = dir_ / "picture.png", bmp = dir_ / "Vornel1.bmp", setup = dir_ / "f.txt";
+  for (const fs::path& p : {picture, bmp, setup}) std::ofstream(p) << "saved before";
+  app.picture().line(0, 0, 3000, 3000, ui::RGB(250, 0, 0));
+  {
+    FileSizeLimit full(100);
+    pick("Form1", "Сохранить рисунок как…", picture.string());
+    run({"click Form1.Command6"});  // "Сохранить рисунок с №" into the working folder
+    EXPECT_EQ(takeMessages(),
+              (std::vector<core::Message>{{"Ошибка сохранения изображения", "Vornel"},
+                                          {"Ошибка сохранения изображения", "Vornel"}}));
+    pick("Form8", kSave, setup.string());
+    EXPECT_EQ(
+        takeMessages(),
+        (std::vector<core::Message>{{"Не удалось записать файл " + setup.string(), "Vornel1"}}));
+  }
+  for (const fs::path& p : {picture, bmp, setup}) EXPECT_EQ(readFile(p), "saved before") << p;
+  // Nothing else is left behind.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
+
+  // With room on the disk the same saves replace the files.
+  pick("Form1", "Сохранить рисунок как…", picture.string());
+  run({"click Form1.Command6"});
+  pick("Form8", kSave, setup.string());
+  EXPECT_TRUE(takeMessages().empty());
+  EXPECT_EQ(readFile(picture).substr(0, 4), "\x89PNG");
+  EXPECT_EQ(readFile(bmp).substr(0, 2), "BM");
+  EXPECT_EQ(readFile(setup).rfind("# Vornel1", 0), 0u);
 }
 
 TEST_F(SetupTest, SavingWhatNoLineCanHoldOrWhereNoFileCanBeIsReported) {

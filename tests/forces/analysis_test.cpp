@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "forces/analysis.h"
+#include "forces/apsis_fit.h"
+#include "forces/known_values.h"
 #include "forces/observation.h"
 
 namespace {
@@ -122,6 +124,82 @@ TEST_F(ObservationTest, LorentzReconciledToTheOrigin) {
   EXPECT_NEAR(S.Xo2, 1.25 * (40 - 12) + 12 * (t2 - 0.8), 1e-12);
 }
 
+// A body sampled at the whole times `from` .. `from` + 2, whose distance is a parabola in
+// time with its top at `top` and whose direction turns evenly by `turn` degrees a second from
+// `start` at time 0.
+void sampleAround(ApsisFit& fit, double from, double top, double start, double turn) {
+  for (double t = from; t <= from + 2; ++t) {
+    const double r = 1e8 - (t - top) * (t - top) * 1e5;
+    const double a = (start + turn * t) / 180 * M_PI;
+    fit.sample(t, r * std::cos(a), r * std::sin(a), r);
+  }
+}
+
+TEST(ApsisFitTest, FindsTheTopBetweenTheStepsAndTheDirectionThere) {
+  struct Case {
+    double top, start, turn;
+  };
+  // A top on a step, between steps, halfway to the last one (the farthest sample is still the
+  // middle one); directions across the half turn where they jump from 180 to -180 degrees.
+  for (const Case& c :
+       {Case{11, 10, 2}, Case{10.7, 30, -3}, Case{11.5, 170, 1}, Case{10.6, 160, 2}}) {
+    ApsisFit fit;
+    fit.restart();
+    sampleAround(fit, 10, c.top, c.start, c.turn);
+    const Apsis a = fit.apoapsis(false, false);
+    EXPECT_NEAR(a.time, c.top, 1e-6) << c.top;
+    EXPECT_NEAR(std::remainder(a.angle - (c.start + c.turn * c.top), 360), 0, 1e-6) << c.top;
+  }
+}
+
+TEST(ApsisFitTest, RateOfTurningFromTheReferenceThroughTheHalfTurn) {
+  ApsisFit fit;
+  fit.restart();
+  // One apoapsis at 175 degrees taken as the reference, the next a year later at 185 (which
+  // the directions give as -175): the turning goes on through the half turn.
+  sampleAround(fit, 100, 101, 175, 0);
+  EXPECT_NEAR(fit.apoapsis(true, false).angle, 175, 1e-9);
+  EXPECT_EQ(fit.rate(), 0);
+  sampleAround(fit, 100 + kYear, 101 + kYear, 185, 0);
+  const Apsis next = fit.apoapsis(false, true);
+  EXPECT_NEAR(next.angle, 185, 1e-9);
+  EXPECT_NEAR(fit.rate(), 10, 1e-9);
+  EXPECT_NEAR(fit.reference().angle, 175, 1e-9);
+
+  // Right after a start at an apoapsis there is no sample before the farthest one: it stands
+  // as sampled.
+  fit.restart();
+  fit.sample(3, 0, 5e7, 5e7);
+  fit.sample(6, -1, 4e7, 4e7);
+  const Apsis first = fit.apoapsis(false, false);
+  EXPECT_EQ(first.time, 3);
+  EXPECT_NEAR(first.angle, 90, 1e-9);
+}
+
+// Far from the Sun the chord's fall tends to half the whole deflection: 2 G M / (b v^2) for a
+// particle under Newton's law and 4 G M / (b c^2) for light in general relativity; a slower
+// particle is deflected more, by the factor (1 + v^2/c^2) / (2 v^2/c^2) over light.
+TEST(RayDeflectionTest, FarAwayHalfTheKnownDeflections) {
+  const double gm = 1.32712e20, c = 299792458, b = 6.96e8, far = 1e22;
+  const RayDeflection light = expectedRayDeflection(gm, c, b, c, far);
+  EXPECT_NEAR(light.newton, -gm / (b * c * c), 1e-9 * gm / (b * c * c));
+  EXPECT_NEAR(light.relativity, -2 * gm / (b * c * c), 1e-9 * gm / (b * c * c));
+  // 1.75 angular seconds for light passing the Sun's edge, the classic figure.
+  EXPECT_NEAR(2 * light.relativity * 180 / M_PI * 3600, -1.75, 0.005);
+  const double v = 0.5 * c;
+  const RayDeflection slow = expectedRayDeflection(gm, c, b, v, far);
+  EXPECT_NEAR(slow.newton, -gm / (b * v * v), 1e-9 * gm / (b * v * v));
+  EXPECT_NEAR(slow.relativity, -gm * (1 + 0.25) / (b * v * v), 1e-9 * gm / (b * v * v));
+  // Below the Sun the ray falls upward by as much.
+  const RayDeflection below = expectedRayDeflection(gm, c, -b, v, 1.5e11);
+  const RayDeflection above = expectedRayDeflection(gm, c, b, v, 1.5e11);
+  EXPECT_EQ(below.newton, -above.newton);
+  EXPECT_EQ(below.relativity, -above.relativity);
+  // Near the start the chord has hardly turned: the ray bends along its path.
+  EXPECT_LT(std::fabs(expectedRayDeflection(gm, c, b, c, b / 10).relativity),
+            0.1 * std::fabs(light.relativity));
+}
+
 class AnalysisTest : public ::testing::Test {
  protected:
   AnalysisTest() {
@@ -156,11 +234,18 @@ TEST_F(AnalysisTest, OrbitReportAtTheApoapsis) {
   // one year after the start, after Tlim, so the rates against the (zero) reference too.
   at(-1.4e8, 0, kYear);
   EXPECT_EQ(S.ApoFlag, 1);
-  EXPECT_EQ(S.ReportText,
-            " прошло 1  года\r\n"
-            " AlfaA= 135   dAlfaA= 135 градусов за год\r\n"
-            " R= 100000   dR= 100 тыс.км за год\r\n"
-            " Eks= 0,5   dEks= 0,5 единиц за год");
+  // The sampled analysis, then the turning measured between the steps and the sky's.
+  auto expectReport = [&](const std::string& sampled, const std::string& end) {
+    const std::string head = sampled + "\r\n между шагами: dAlfaA= ";
+    EXPECT_EQ(S.ReportText.substr(0, head.size()), head);
+    EXPECT_TRUE(S.ReportText.ends_with(end)) << S.ReportText;
+  };
+  expectReport(
+      " прошло 1  года\r\n"
+      " AlfaA= 135   dAlfaA= 135 градусов за год\r\n"
+      " R= 100000   dR= 100 тыс.км за год\r\n"
+      " Eks= 0,5   dEks= 0,5 единиц за год",
+      " градусов за год\r\n наблюдения: 4,2266 градусов за год (Weisberg 2010)");
   EXPECT_EQ(S.Rmin, 1e12);
   EXPECT_EQ(S.Rmax, 0);
   EXPECT_EQ(P.WorkArray(10), 60000);
@@ -174,11 +259,12 @@ TEST_F(AnalysisTest, OrbitReportAtTheApoapsis) {
   S.Rprev = 1.5e8;
   S.Alfa = 90;
   at(-1.4e8, 0, 2 * kYear);
-  EXPECT_EQ(S.ReportText,
-            " прошло 2  года\r\n"
-            " AlfaA= 135   dAlfaA= 2430000 угл.сек за 10 лет\r\n"
-            " R= 100000   dR= 50 тыс.км за год\r\n"
-            " Eks= 0,5   dEks= 0,25 единиц за год");
+  expectReport(
+      " прошло 2  года\r\n"
+      " AlfaA= 135   dAlfaA= 2430000 угл.сек за 10 лет\r\n"
+      " R= 100000   dR= 50 тыс.км за год\r\n"
+      " Eks= 0,5   dEks= 0,25 единиц за год",
+      " угл.сек за 10 лет\r\n наблюдения: 4,298 угл.сек за 10 лет (Will 2014)");
 }
 
 TEST_F(AnalysisTest, EqualDistancesCountNoApoapsis) {
@@ -230,10 +316,14 @@ TEST_F(AnalysisTest, RayDeflectionAndItsEnd) {
   perStepWork(P, o, 1);
   EXPECT_NEAR(S.Defl, -1.75 / 3600, 1e-9);
   EXPECT_EQ(P.StopFlag, 0);
+  // The deflections expected at the end follow; a field of no mass deflects nothing.
+  P.Vs = 3e8;
   refreshReport(P);
   EXPECT_EQ(S.ReportText,
             " на расстоянии  2  радиусов Солнца (Rsol)\r\n"
-            " отклонение луча =   -1,75  угловых секунд\r\n");
+            " отклонение луча =   -1,75  угловых секунд\r\n"
+            " ожидаемое: Ньютон 0   ОТО 0  угловых секунд\r\n"
+            " (формулы Зольднера и ОТО; VLBI: 1,75 у края Солнца)\r\n");
   P.X(2) = 149597e6 + 1;
   perStepWork(P, o, 2);
   EXPECT_EQ(P.StopFlag, 1);

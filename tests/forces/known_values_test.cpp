@@ -1,10 +1,8 @@
 // The reference tests run long enough to compare what the window reports with known values.
 
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "core/numtext.h"
+#include "support/report_numbers.h"
 #include "support/window_test.h"
 
 namespace {
@@ -28,23 +26,7 @@ class KnownValuesTest : public testsupport::WindowTest {
   }
 };
 
-// The number after `key` in a report: the blanks after the key skipped, then its digits,
-// decimal comma, sign and exponent.
-double reported(const std::string& report, const std::string& key) {
-  const std::size_t at = report.find(key);
-  if (at == std::string::npos) {
-    ADD_FAILURE() << "no " << key << " in " << report;
-    return 0;
-  }
-  std::size_t from = at + key.size();
-  while (from < report.size() && report[from] == ' ') ++from;
-  std::size_t to = from;
-  while (to < report.size() &&
-         std::string_view("0123456789,-+E").find(report[to]) != std::string_view::npos) {
-    ++to;
-  }
-  return core::parseNumber(report.substr(from, to - from));
-}
+using testsupport::reportedNumber;
 
 // Known value: the periastron of the binary pulsar B1913+16 turns by 4.2266° per year (the
 // relativistic advance of its two neutron stars of 1.44 and 1.39 solar masses). About 40
@@ -53,15 +35,30 @@ TEST_F(KnownValuesTest, PulsarPeriastronTurnsByTheKnownRateUnderThePostNewtonian
   run({"select Form12.Option4", "set Form12.Text20 2"});
   const std::string report = runTest("Option8", 27907, 40);
   // The last periastron passed, in years.
-  EXPECT_NEAR(reported(report, "прошло"), 0.034, 0.0015);
-  EXPECT_NEAR(reported(report, "dAlfaA="), 4.2266, 0.04 * 4.2266);
+  EXPECT_NEAR(reportedNumber(report, "прошло"), 0.034, 0.0015);
+  EXPECT_NEAR(reportedNumber(report, "dAlfaA="), 4.2266, 0.04 * 4.2266);
   // The orbit keeps its size and shape (mean radius 971437 km, eccentricity 0.617).
-  EXPECT_NEAR(reported(report, " R="), 971437, 50);
-  EXPECT_NEAR(reported(report, "Eks="), 0.617, 0.001);
+  EXPECT_NEAR(reportedNumber(report, " R="), 971437, 50);
+  EXPECT_NEAR(reportedNumber(report, "Eks="), 0.617, 0.001);
 
   // Newton's law closes the orbit: what is left is the resolution of one step.
   run({"select Form12.Option1"});
-  EXPECT_NEAR(reported(runTest("Option8", 27907, 40), "dAlfaA="), 0, 0.1);
+  const std::string newton = runTest("Option8", 27907, 40);
+  EXPECT_NEAR(reportedNumber(newton, "dAlfaA="), 0, 0.1);
+  // Nor does it change the orbit's shape: the eccentricity of its start (0.616998 from the
+  // energy and the distance, worked out by hand) is the one known.
+  EXPECT_NEAR(reportedNumber(newton, "dEks="), 0, 1e-4);
+}
+
+// Under Newton's law Mercury keeps its orbit's shape: its eccentricity from the start values,
+// 0.205602 (energy and aphelion worked out by hand), is within 7e-6 of the known 0.205595 that
+// the test measures the drift from. A year of orbits, an output every 1.2 days.
+TEST_F(KnownValuesTest, MercuryUnderNewtonShowsNoDriftOfItsEccentricity) {
+  run({"select Form12.Option1"});
+  const std::string report = runTest("Option13", 35000, 300);
+  EXPECT_GT(reportedNumber(report, "прошло"), 0.9);
+  EXPECT_NEAR(reportedNumber(report, "Eks="), 0.205602, 2e-6);
+  EXPECT_NEAR(reportedNumber(report, "dEks="), 0, 2e-5);
 }
 
 // Known value: light passing the Sun's edge is deflected by 1.75″ in general relativity, twice
@@ -69,10 +66,11 @@ TEST_F(KnownValuesTest, PulsarPeriastronTurnsByTheKnownRateUnderThePostNewtonian
 // turns by half of that (the outgoing half of the path; the chord from the start lags the
 // direction by the Sun's radius over the distance, 0.5 %).
 TEST_F(KnownValuesTest, RayDeflectionUnderSchwarzschildIsTwiceNewtons) {
-  const double newton = reported(runTest("Option15", 100000, 1000), "отклонение луча =");
+  const double newton = reportedNumber(runTest("Option15", 100000, 1000), "отклонение луча =");
   EXPECT_NEAR(newton, -0.875 / 2, 0.01 * 0.875 / 2);
   run({"select Form12.Option4", "set Form12.Text20 3"});
-  const double schwarzschild = reported(runTest("Option15", 100000, 1000), "отклонение луча =");
+  const double schwarzschild =
+      reportedNumber(runTest("Option15", 100000, 1000), "отклонение луча =");
   EXPECT_NEAR(schwarzschild, -1.75 / 2, 0.01 * 1.75 / 2);
   // The run ended by itself past 1 AU.
   EXPECT_GT(P.X(2), 149597e6);
