@@ -1,7 +1,6 @@
 #include "forces/form12.h"
 
 #include <QAbstractButton>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 
@@ -142,14 +141,6 @@ void Form12::layOut() {
   for (ui::Label* l : {&Label16, &Label17, &Label22, &Label23, &Label29, &Label27}) {
     static_cast<QLabel*>(l->widget())->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
-  // Rows of their own keep their controls together at the left.
-  for (ui::Container* c : std::initializer_list<ui::Container*>{&masses_, &points_, &plots_,
-                                                                &linear_, &tests_, &field_}) {
-    auto* grid = static_cast<QGridLayout*>(c->area()->layout());
-    grid->setColumnStretch(grid->columnCount(), 1);
-  }
-  // The rest of a 768-pixel screen, under the title bar and above the task bar.
-  more_.fit(196);
 }
 
 void Form12::load() {

@@ -12,7 +12,6 @@
 #include "ui/app.h"
 #include "ui/form.h"
 #include "ui/panel.h"
-#include "ui/scroll_panel.h"
 
 namespace forces {
 
@@ -28,15 +27,15 @@ class Form12 : public ui::Form {
   void load() override;
 
  private:
-  // Groups, top to bottom: the bodies as typed, the law, the results of the run and the buttons
-  // that run it, always in view; below them, scrolled, the model's options with the step and
-  // the running means, the drawing and the plots, the set-up of the initial data, the moving
-  // frame, the reference tests and the field picture.
+  // Groups, in order: the bodies as typed, the law, the results of the run and the buttons
+  // that run it; then the model's options with the step and the running means, the drawing
+  // and the plots, the set-up of the initial data, the moving frame, the reference tests and
+  // the field picture.
   Panel bodies_{*this, ui::Cell{0, 0}};
   Panel masses_{bodies_, ui::Cell{4, 0, 1, 8}};
   Panel results_{*this, ui::Cell{2, 0}};
   Panel buttons_{*this, ui::Cell{3, 0}};
-  ui::ScrollPanel more_{*this, ui::Cell{4, 0}};
+  Panel more_{*this, ui::Cell{4, 0}};
   Panel model_{more_, ui::Cell{0, 0}};
   Panel drawing_{more_, ui::Cell{1, 0}};
   Panel points_{drawing_, ui::Cell{2, 0, 1, 4}};
