@@ -1,7 +1,8 @@
 // Steps per second of the linear accelerator, the model alone: one Runge-Kutta step (four
 // evaluations of the right-hand sides) and the work done after it (force, work, mass and mean
-// mass, each shown value checked), as the run makes them between two output cycles; beside it
-// the same arithmetic as a plain loop over local arrays with no checks at all.
+// mass, the shown values tested by the step's one test of the flags), as the run makes them
+// between two output cycles; beside it the same arithmetic as a plain loop over local arrays
+// with no checks at all.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 
 #include "bench/passes.h"
 #include "bench/plain_rk4.h"
+#include "bench/side_by_side.h"
 #include "core/numtext.h"
 #include "core/run.h"
 #include "mechanics/accelerator_model.h"
@@ -28,7 +30,12 @@ class Step : public core::Experiment {
   explicit Step(AcceleratorModel& m) : m_(m) {}
   int stateSize() const override { return AcceleratorModel::kStateSize; }
   void Diffur11() override { m_.Diffur11(); }
-  AfterStep afterStep() override { return AfterStep::Continue; }
+  void step(core::Program&, int) override { m_.step(); }
+  AfterStep afterStep() override {
+    benchmark::DoNotOptimize(m_.afterStepUntested());
+    return AfterStep::Continue;
+  }
+  void stepFailed(core::Program&, int) override { m_.stepAgain(); }
   void outputCycle() override {}
   bool windowGone() const override { return false; }
   core::Message failureMessage() const override { return {}; }
@@ -46,35 +53,39 @@ constexpr double kC = 2.9979e8;
 constexpr double kF0 = 1e6 * (0.025 * 1e-19 * 1.60218) / 100;
 constexpr int kStepsPerPass = 200000;
 
-void acceleratorStep(benchmark::State& state, AcceleratorOptions options) {
-  core::Program P;
-  P.setSharedConstants();
-  P.Vs = P.LightSpeed;
-  P.Vs2 = P.LightSpeed * P.LightSpeed;
-  P.dt = kDt;
-  AcceleratorModel m(P);
-  m.options = options;
-  m.m0 = kM0;
-  m.Eu = 0.025;
-  m.Lu = 100;
-  m.setEnergyInJoules();
-  m.setForce();
-  Step step(m);
-  auto restart = [&] {
+// The model, its step made as the run loop makes it.
+struct ModelLoop {
+  explicit ModelLoop(AcceleratorOptions options) {
+    P.setSharedConstants();
+    P.Vs = P.LightSpeed;
+    P.Vs2 = P.LightSpeed * P.LightSpeed;
+    P.dt = kDt;
+    m.options = options;
+    m.m0 = kM0;
+    m.Eu = 0.025;
+    m.Lu = 100;
+    m.setEnergyInJoules();
+    m.setForce();
+  }
+  void restart() {
     P.X(1) = 0;
     P.Y(1) = 100;
     P.VX(1) = 0;
     P.VY(1) = 0;
     m.start();
-  };
+    core::clearFpFlags();
+  }
+  void step() { loopStep(P, stepper, AcceleratorModel::kStateSize); }
+
+  core::Program P;
+  AcceleratorModel m{P};
+  Step stepper{m};
+};
+
+void acceleratorStep(benchmark::State& state, AcceleratorOptions options) {
+  ModelLoop model(options);
   timedPasses(
-      state, kStepsPerPass,
-      [&] {
-        core::rk4Step(P, AcceleratorModel::kStateSize, step);
-        benchmark::DoNotOptimize(m.afterStep());
-        P.T = P.T + P.dt;
-      },
-      restart);
+      state, kStepsPerPass, [&] { model.step(); }, [&] { model.restart(); });
 }
 
 // --- The same arithmetic, plain -------------------------------------------------------------
@@ -187,6 +198,22 @@ void acceleratorStepPlain(benchmark::State& state, AcceleratorOptions options) {
       [&] { a.restart(); });
 }
 
+// The model and the plain loop side by side in one run: the ratio is the model's speed over
+// the plain loop's.
+void acceleratorSideBySide(benchmark::State& state, AcceleratorOptions options) {
+  ModelLoop model(options);
+  PlainAccelerator a;
+  a.o = options;
+  sideBySidePasses(
+      state, 1000, kStepsPerPass, [&] { model.step(); }, [&] { model.restart(); },
+      [&] {
+        a.step();
+        benchmark::DoNotOptimize(a.left);
+        benchmark::DoNotOptimize(a.meanMassRatio);
+      },
+      [&] { a.restart(); });
+}
+
 const AcceleratorOptions kDefaults{};
 // The most work per evaluation: a weakening force, the longitudinal mass under Newton's law in
 // its longer form, and the mean mass over time.
@@ -197,5 +224,7 @@ BENCHMARK_CAPTURE(acceleratorStep, euler_no_corrections, kDefaults);
 BENCHMARK_CAPTURE(acceleratorStepPlain, euler_no_corrections, kDefaults);
 BENCHMARK_CAPTURE(acceleratorStep, newton_longitudinal_maple_square_mean_t, kHeaviest);
 BENCHMARK_CAPTURE(acceleratorStepPlain, newton_longitudinal_maple_square_mean_t, kHeaviest);
+BENCHMARK_CAPTURE(acceleratorSideBySide, euler_no_corrections, kDefaults);
+BENCHMARK_CAPTURE(acceleratorSideBySide, newton_longitudinal_maple_square_mean_t, kHeaviest);
 
 }  // namespace

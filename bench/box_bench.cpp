@@ -9,6 +9,7 @@
 
 #include "bench/passes.h"
 #include "bench/plain_rk4.h"
+#include "bench/side_by_side.h"
 #include "core/run.h"
 #include "mechanics/box_model.h"
 
@@ -22,7 +23,12 @@ class Step : public core::Experiment {
   explicit Step(BoxModel& m) : m_(m) {}
   int stateSize() const override { return BoxModel::kStateSize; }
   void Diffur11() override { m_.Diffur11(); }
-  AfterStep afterStep() override { return AfterStep::Continue; }
+  void step(core::Program&, int) override { m_.step(); }
+  AfterStep afterStep() override {
+    benchmark::DoNotOptimize(m_.afterStep());
+    return AfterStep::Continue;
+  }
+  void stepFailed(core::Program&, int) override { m_.stepAgain(); }
   void outputCycle() override {}
   bool windowGone() const override { return false; }
   core::Message failureMessage() const override { return {}; }
@@ -38,33 +44,37 @@ constexpr double kBallSpeed = 0.3;
 constexpr double kDt = 1e-5;
 constexpr int kStepsPerPass = 2000000;
 
-void boxStep(benchmark::State& state) {
-  core::Program P;
-  P.setSharedConstants();
-  P.dt = kDt;
-  BoxModel m(P);
-  m.m = 1;
-  m.m3 = 10;
-  m.k = 1000;
-  m.F3 = 1;
-  m.R = 1;
-  m.L3 = 10;
-  Step step(m);
-  auto restart = [&] {
+// The model, its step made as the run loop makes it.
+struct ModelLoop {
+  ModelLoop() {
+    P.setSharedConstants();
+    P.dt = kDt;
+    m.m = 1;
+    m.m3 = 10;
+    m.k = 1000;
+    m.F3 = 1;
+    m.R = 1;
+    m.L3 = 10;
+  }
+  void restart() {
     P.VX(1) = kBallSpeed;
     P.VX(2) = -kBallSpeed;
     P.VX(3) = 0;
     m.place();
     m.launch(true);
-  };
+    core::clearFpFlags();
+  }
+  void step() { loopStep(P, stepper, BoxModel::kStateSize); }
+
+  core::Program P;
+  BoxModel m{P};
+  Step stepper{m};
+};
+
+void boxStep(benchmark::State& state) {
+  ModelLoop model;
   timedPasses(
-      state, kStepsPerPass,
-      [&] {
-        core::rk4Step(P, BoxModel::kStateSize, step);
-        benchmark::DoNotOptimize(m.afterStep());
-        P.T = P.T + P.dt;
-      },
-      restart);
+      state, kStepsPerPass, [&] { model.step(); }, [&] { model.restart(); });
 }
 
 // --- The same arithmetic, plain -------------------------------------------------------------
@@ -134,7 +144,23 @@ void boxStepPlain(benchmark::State& state) {
       [&] { b.restart(); });
 }
 
+// The model and the plain loop side by side in one run: the ratio is the model's speed over
+// the plain loop's.
+void boxSideBySide(benchmark::State& state) {
+  ModelLoop model;
+  PlainBox b;
+  sideBySidePasses(
+      state, 1000, kStepsPerPass, [&] { model.step(); }, [&] { model.restart(); },
+      [&] {
+        b.step();
+        benchmark::DoNotOptimize(b.Vcm);
+        benchmark::DoNotOptimize(b.V);
+      },
+      [&] { b.restart(); });
+}
+
 BENCHMARK(boxStep);
 BENCHMARK(boxStepPlain);
+BENCHMARK(boxSideBySide);
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "bench/passes.h"
 #include "bench/plain_rk4.h"
+#include "bench/side_by_side.h"
 #include "core/run.h"
 #include "mechanics/collision_model.h"
 
@@ -30,7 +31,11 @@ class Step : public core::Experiment {
   int stateSize() const override { return CollisionModel::kStateSize; }
   void Diffur11() override { m_.Diffur11(); }
   void step(core::Program&, int) override { m_.step(); }
-  AfterStep afterStep() override { return AfterStep::Continue; }
+  AfterStep afterStep() override { return m_.afterStep() ? AfterStep::Continue : AfterStep::End; }
+  void stepFailed(core::Program&, int) override {
+    m_.stepAgain();
+    m_.afterStep();
+  }
   void outputCycle() override {}
   bool windowGone() const override { return false; }
   core::Message failureMessage() const override { return {}; }
@@ -51,21 +56,21 @@ Start startOf(Phase phase) {
 constexpr int kStepsPerPass = 20000;
 constexpr double kDt = 5e-6;
 
-void collisionStep(benchmark::State& state, CollisionOptions options, Phase phase) {
-  core::Program P;
-  P.setSharedConstants();
-  P.Vs = 20;
-  P.Vs2 = 400;
-  P.ML = 0.25;
-  P.dt = kDt;
-  CollisionModel m(P);
-  m.options = options;
-  m.m10 = m.m20 = 1;
-  m.D1 = m.D2 = 1;
-  m.C1 = m.C2 = 400;
-  m.setContactStiffness();
-
-  auto restart = [&] {
+// The model, its step made as the run loop makes it.
+struct ModelLoop {
+  ModelLoop(CollisionOptions options, Phase phase) : phase(phase) {
+    P.setSharedConstants();
+    P.Vs = 20;
+    P.Vs2 = 400;
+    P.ML = 0.25;
+    P.dt = kDt;
+    m.options = options;
+    m.m10 = m.m20 = 1;
+    m.D1 = m.D2 = 1;
+    m.C1 = m.C2 = 400;
+    m.setContactStiffness();
+  }
+  void restart() {
     const Start s = startOf(phase);
     P.X(1) = s.x1;
     P.Y(1) = s.y1;
@@ -76,17 +81,20 @@ void collisionStep(benchmark::State& state, CollisionOptions options, Phase phas
     P.VX(2) = s.vx2;
     P.VY(2) = s.vy2;
     m.start();
-  };
-  Step stepper(m);
-  core::Experiment& e = stepper;
+    core::clearFpFlags();
+  }
+  void step() { loopStep(P, stepper, CollisionModel::kStateSize); }
+
+  Phase phase;
+  core::Program P;
+  CollisionModel m{P};
+  Step stepper{m};
+};
+
+void collisionStep(benchmark::State& state, CollisionOptions options, Phase phase) {
+  ModelLoop model(options, phase);
   timedPasses(
-      state, kStepsPerPass,
-      [&] {
-        e.step(P, CollisionModel::kStateSize);
-        benchmark::DoNotOptimize(m.afterStep());
-        P.T = P.T + P.dt;
-      },
-      restart);
+      state, kStepsPerPass, [&] { model.step(); }, [&] { model.restart(); });
 }
 
 // --- The same step as a plain loop ----------------------------------------------------------
@@ -218,6 +226,22 @@ void plainStep(benchmark::State& state, CollisionOptions options, Phase phase) {
       [&] { p.restart(phase); });
 }
 
+// The model and the plain loop side by side in one run: the ratio is the model's speed over
+// the plain loop's.
+void sideBySideStep(benchmark::State& state, CollisionOptions options, Phase phase) {
+  ModelLoop model(options, phase);
+  Plain p;
+  p.o = options;
+  sideBySidePasses(
+      state, 1000, kStepsPerPass, [&] { model.step(); }, [&] { model.restart(); },
+      [&] {
+        p.step(kDt);
+        benchmark::DoNotOptimize(p.V);
+        p.T = p.T + kDt;
+      },
+      [&] { p.restart(phase); });
+}
+
 const CollisionOptions kClassical{};
 const CollisionOptions kLongitudinalAndTransverse{
     Mechanics::Relativistic, RelativisticMasses::LongitudinalAndTransverse, MassLoss::None};
@@ -234,5 +258,6 @@ const CollisionOptions kTransverseTwoCaps{Mechanics::Relativistic, RelativisticM
 
 COLLISION_CASES(collisionStep);
 COLLISION_CASES(plainStep);
+COLLISION_CASES(sideBySideStep);
 
 }  // namespace

@@ -7,37 +7,21 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <sstream>
 #include <string>
 
-#include "app/forms.h"
 #include "app/session.h"
-#include "core/program.h"
-#include "ui/app.h"
-#include "ui/dialogs.h"
-#include "ui/driver.h"
+#include "window_session.h"
 
 namespace {
 
 // The program with its main window and the collision window open, as a user has them.
-struct Session {
-  Session() {
-    app::registerForms(app);
-    app.open("Form1");
-    app.open("Form13");
-  }
-  void run(const std::string& line) { driver.run(line); }
+struct Session : WindowSession {
+  Session() : WindowSession("Form13") {}
   // Starts a run of the defaults and lets it make `frames` output cycles.
   void startFor(int frames) {
     run("stop-after " + std::to_string(frames));
     run("click Form13.Command1");
   }
-
-  core::Program P;
-  ui::RecordingDialogs dialogs;
-  ui::App app{P, dialogs};
-  std::ostringstream out;
-  ui::Driver driver{app, dialogs, out};
 };
 
 // Each measured run goes on ("Продолжить") from a run of the defaults that has stored

@@ -3,68 +3,30 @@
 // step, the orbit analysis after every step, and at the output cycles the observed values
 // and the report (no window, nothing drawn). Under the post-Newtonian law 7, the law the
 // test is meant for, and beside it under the Schwarzschild law 8 and under Newton's law.
-// One iteration each takes about half a minute; the counters give the turning of the
+// One iteration each takes some twenty seconds of CPU (the CPU column; the run is on one
+// thread); the counters give the turning of the
 // perihelion the run measured, in angular seconds per century (known value: 43).
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "core/run.h"
-#include "forces/analysis.h"
+#include "bench/headless_mercury.h"
 #include "forces/laws.h"
-#include "forces/loop.h"
-#include "forces/observation.h"
-#include "forces/reference_tests.h"
 
 namespace {
 
 constexpr double kModelYears = 10;
 
-class Headless : public core::Experiment {
- public:
-  Headless(core::Program& P, forces::Loop& loop) : P(P), loop_(loop) {
-    options_.pulsar = false;
-    options_.mercury = true;
-  }
-  int stateSize() const override { return forces::kStateSize; }
-  void Diffur11() override { loop_.Diffur11(); }
-  void step(core::Program&, int) override { loop_.step(); }
-  AfterStep afterStep() override {
-    forces::perStepWork(P, options_, P.T + P.dt);
-    return AfterStep::Continue;
-  }
-  void outputCycle() override {
-    forces::observe(P, {});
-    forces::refreshReport(P);
-  }
-  bool finished() override { return P.T >= kModelYears * forces::kYear; }
-  bool windowGone() const override { return false; }
-  core::Message failureMessage() const override { return {"Ошибка решения", "Vornel"}; }
-  std::optional<core::Message> noWindowMessage() const override { return std::nullopt; }
-
- private:
-  core::Program& P;
-  forces::Loop& loop_;
-  forces::AnalysisOptions options_;
-};
-
-class Host : public core::RunHost {
- public:
-  bool yield() override { return true; }
-  void message(const core::Message& m) override { failed = m.text; }
-  std::string failed;
-};
-
 void mercuryTenYears(benchmark::State& state, int law) {
   double perCentury = 0;
   long long steps = 0;
-  Host host;
+  bench::QuietHost host;
   for (auto _ : state) {
     state.PauseTiming();
     auto test = std::make_unique<forces::HeadlessTest>(forces::ReferenceTest::Mercury, law, 100000);
     core::Program& P = test->P;
-    Headless experiment(P, test->loop);
+    bench::HeadlessMercury experiment(*test, kModelYears * forces::kYear);
     state.ResumeTiming();
 
     core::runLoop(P, host, experiment);
@@ -81,15 +43,12 @@ void mercuryTenYears(benchmark::State& state, int law) {
 
 BENCHMARK_CAPTURE(mercuryTenYears, law7_post_newtonian, forces::kPostNewton2)
     ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime();
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(mercuryTenYears, law8_schwarzschild, forces::kSchwarzschild)
     ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime();
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(mercuryTenYears, law1_newton, forces::kNewton)
     ->Iterations(1)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime();
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

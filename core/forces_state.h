@@ -32,6 +32,23 @@ struct ForcesState {
   double Rs = 0;            // effective distance of the Liénard-Wiechert law
   double Q31 = 0, Q32 = 0;  // direction of the lines from body 3 to bodies 1 and 2, radians
 
+  // The angles and magnitudes only the display reads. Where the law in force reads no direction
+  // of the line between the bodies (Q12, Q21), no angle of a velocity against it (Q1, Q2), no
+  // speed (V(1), V(2)) or no magnitude of its forces (F(21), F(12)), an evaluation of a run
+  // leaves them to be taken when they are shown, from its inputs kept here
+  // (forces::takeShownValues).
+  struct ShownLater {
+    bool line = false;         // Q12, Q21: the line from body 1 to body 2, both ways
+    bool velocities = false;   // Q1, Q2: the velocities against the line
+    bool againstLine = false;  // ... against that line; else against base12, base21
+    bool speeds = false;       // V(1), V(2)
+    bool forces = false;       // F(21), F(12): from FX, FY
+    double lineX = 0, lineY = 0;
+    double vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
+    double base12 = 0, base21 = 0;
+  };
+  ShownLater later;
+
   // --- The law and the flags a run is started with -------------------------------------------
   std::int32_t Law = 0;
   std::int32_t Guides = 0;    // 1: the bodies move on guides; the force step skips its geometry
@@ -86,6 +103,10 @@ struct ForcesState {
   double Rmin = 0, Rmax = 0;
   std::int32_t ApoFlag = 0;
   double Alfa = 0, AlfaPrev = 0;
+  // Only an apoapsis reads Alfa and AlfaPrev: until one does, each waits as the vector from the
+  // reference point to body 2 at its step.
+  bool alfaPending = false, alfaPrevPending = false;
+  double alfaX = 0, alfaY = 0, alfaPrevX = 0, alfaPrevY = 0;
   double Rref = 0;
   double Eks2 = 0;
   double dAlfaA = 0, dR = 0, dEks = 0;

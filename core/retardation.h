@@ -23,6 +23,28 @@ inline double AngleRad(const Program& P, double x, double y) {
   return a;
 }
 
+// Whether the direction of (x, y) and its length can be taken later with no failure that
+// taking them now would raise: the slope y / x and x^2 + y^2 stay within the range of a real
+// (then |x| >= 2^-64 and |x|, |y| <= 2^500; a NaN is no such vector).
+inline bool takesLater(double x, double y) {
+  const double ax = std::fabs(x), ay = std::fabs(y);
+  return ax >= 0x1p-64 && ax <= 0x1p500 && ay <= 0x1p500;
+}
+
+// Whether the length of (x, y) can be taken later with no failure that taking it now would
+// raise: x^2 + y^2 stays within the range of a real.
+inline bool lengthTakesLater(double x, double y) {
+  return std::fabs(x) <= 0x1p500 && std::fabs(y) <= 0x1p500;
+}
+
+// Fails as AngleRad(x, y) and AngleDeg(x, y) fail (a slope y / x beyond the range of a real),
+// without taking the angle: for a caller that takes the angle only when it is shown.
+inline void checkAngle(double x, double y) {
+  if (takesLater(x, y)) [[likely]]
+    return;
+  if (x != 0 && !std::isfinite(y / x)) angleOverflow();
+}
+
 // AngleRad of (x, y) and of (-x, -y), the two directions of one line, with one arctangent:
 // the two quotients are the same number, so the results are those of two calls.
 inline void AngleRadBothWays(const Program& P, double x, double y, double& forward, double& back) {

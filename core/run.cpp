@@ -18,7 +18,11 @@ void runLoop(Program& P, RunHost& host, Experiment& e) {
     for (;;) {
       e.step(P, n);
       const Experiment::AfterStep after = e.afterStep();
-      checkFp("step");
+      // The one test of the step's flags (and the work after it), before anything is shown.
+      if (raisedFpFlags() != 0) [[unlikely]] {
+        e.stepFailed(P, n);
+        checkFp("step");
+      }
       if (after == Experiment::AfterStep::End) return;
       if (after == Experiment::AfterStep::Continue) {
         if (e.countsBeforeTime()) {

@@ -79,6 +79,14 @@ StepMarks apoapsis(core::Program& P, const AnalysisOptions& o, double T) {
   return marks;
 }
 
+// The direction of body 2 in degrees in (-180, 180] from a vector kept by its step.
+void takeDirection(const core::Program& P, double& alfa, bool& pending, double x, double y) {
+  if (!pending) return;
+  alfa = core::AngleDeg(P, x, y);
+  if (alfa > 180) alfa = alfa - 360;
+  pending = false;
+}
+
 StepMarks orbit(core::Program& P, const AnalysisOptions& o, double T) {
   core::ForcesState& S = P.forces;
   P.X(15) = P.X(1);
@@ -92,14 +100,23 @@ StepMarks orbit(core::Program& P, const AnalysisOptions& o, double T) {
   S.Apsides.sample(T, dx, dy, S.Rcur);
   if (S.Rmin > S.Rcur) S.Rmin = S.Rcur;
   if (S.Rmax < S.Rcur) S.Rmax = S.Rcur;
+  // AlfaPrev := Alfa; Alfa := the direction now. Comparing the distances decides whether an
+  // apoapsis has passed; only then are the two directions around it taken.
+  core::checkAngle(dx, dy);
   S.AlfaPrev = S.Alfa;
-  S.Alfa = core::AngleDeg(P, dx, dy);
-  if (S.Alfa > 180) S.Alfa = S.Alfa - 360;
+  S.alfaPrevPending = S.alfaPending;
+  S.alfaPrevX = S.alfaX;
+  S.alfaPrevY = S.alfaY;
+  S.alfaPending = true;
+  S.alfaX = dx;
+  S.alfaY = dy;
 
   StepMarks marks;
   if (S.Rprev < S.Rcur) {
     S.ApoFlag = 0;
   } else if (S.Rprev > S.Rcur && S.ApoFlag == 0) {
+    takeDirection(P, S.Alfa, S.alfaPending, S.alfaX, S.alfaY);
+    takeDirection(P, S.AlfaPrev, S.alfaPrevPending, S.alfaPrevX, S.alfaPrevY);
     marks = apoapsis(P, o, T);
   }
   S.Rprev = S.Rcur;

@@ -69,6 +69,8 @@ void fieldOnBodyTwo(core::Program& P) {
   S.Q1 = core::AngleDeg(P, P.VX(1), P.VY(1)) / P.RadToDeg - S.Q12;
   S.Q21 = S.Q12 + P.Pi;
   S.Q2 = S.Q1 + P.Pi;
+  // The picture shows what it has just worked out, not what a run left to be shown.
+  S.later = {};
   if (S.Law == kSchwarzschild) {
     schwarzschildField(P);
     return;

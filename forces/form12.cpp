@@ -23,17 +23,18 @@ class Form12::Run : public core::Experiment {
 
   int stateSize() const override { return kStateSize; }
   void Diffur11() override { f_.loop_.Diffur11(); }
-  void step(core::Program&, int) override { f_.loop_.step(); }
+  void step(core::Program&, int) override { f_.loop_.stepUntested(); }
+  void stepFailed(core::Program&, int) override {
+    f_.loop_.stepAgain();
+    analyse();
+  }
 
   AfterStep afterStep() override {
-    core::Program& P = f_.P;
-    if (P.forces.TestKind == 0 && !f_.analysis_.rgMarks) return AfterStep::Continue;
-    // The work of the step belongs to the time after it, which the loop sets next by the same
-    // sum.
-    const double T = P.T + P.dt;
-    const StepMarks marks = perStepWork(P, f_.analysis_, T);
-    if (!marks.referenceLine.empty()) drawReference(f_.app.picture(), marks.referenceLine);
-    if (marks.rgMarks > 0) drawRgMarks(f_.app.picture(), P, marks.rgMarks, T);
+    if (f_.P.forces.TestKind == 0 && !f_.analysis_.rgMarks) return AfterStep::Continue;
+    // The analysis keeps what it measures and may draw: only after a step known to have gone
+    // well (else the run loop finds the failure and makes the step again).
+    if (core::raisedFpFlags() != 0) return AfterStep::Continue;
+    analyse();
     return AfterStep::Continue;
   }
 
@@ -52,6 +53,18 @@ class Form12::Run : public core::Experiment {
   std::optional<core::Message> noWindowMessage() const override { return msg::kSolveFailed; }
 
  private:
+  // The work of the test and of the marks after the step.
+  void analyse() {
+    core::Program& P = f_.P;
+    if (P.forces.TestKind == 0 && !f_.analysis_.rgMarks) return;
+    // The work of the step belongs to the time after it, which the loop sets next by the same
+    // sum.
+    const double T = P.T + P.dt;
+    const StepMarks marks = perStepWork(P, f_.analysis_, T);
+    if (!marks.referenceLine.empty()) drawReference(f_.app.picture(), marks.referenceLine);
+    if (marks.rgMarks > 0) drawRgMarks(f_.app.picture(), P, marks.rgMarks, T);
+  }
+
   Form12& f_;
 };
 

@@ -210,6 +210,7 @@ DrawOptions Form12::drawOptions() const {
 }
 
 void Form12::outputCycle() {
+  loop_.takeShownValues();
   observe(P, observationOptions());
   drawOutput(app.picture(), P, drawOptions());
   showResults();

@@ -12,17 +12,36 @@ namespace {
 using core::AngleRad;
 
 // Distances and directions from the retarded positions to the receivers, and the angles of
-// the velocities against them.
+// the velocities against them: taken at once where the law reads them (law 4; law 5 puts its
+// own in their place), else when they are shown.
 void guidedGeometry(core::Program& P) {
   core::ForcesState& S = P.forces;
+  core::ForcesState::ShownLater& later = S.later;
   const double dx21 = P.X(1) - P.X(21), dy21 = P.Y(1) - P.Y(21);
   S.R(21) = std::sqrt(dx21 * dx21 + dy21 * dy21);
   S.Q21 = AngleRad(P, dx21, dy21);
   const double dx12 = P.X(2) - P.X(12), dy12 = P.Y(2) - P.Y(12);
   S.R(12) = std::sqrt(dx12 * dx12 + dy12 * dy12);
   S.Q12 = AngleRad(P, dx12, dy12);
-  S.Q1 = AngleRad(P, P.VX(1), P.VY(1)) - S.Q12;
-  S.Q2 = AngleRad(P, P.VX(2), P.VY(2)) - S.Q21;
+  const double vx1 = P.VX(1), vy1 = P.VY(1), vx2 = P.VX(2), vy2 = P.VY(2);
+  later.line = false;
+  later.velocities = false;
+  later.speeds = false;
+  if (S.Law == kLorentz) {
+    S.Q1 = AngleRad(P, vx1, vy1) - S.Q12;
+    S.Q2 = AngleRad(P, vx2, vy2) - S.Q21;
+    return;
+  }
+  core::checkAngle(vx1, vy1);
+  core::checkAngle(vx2, vy2);
+  later.velocities = S.Law != kLienard;
+  later.againstLine = false;
+  later.base12 = S.Q12;
+  later.base21 = S.Q21;
+  later.vx1 = vx1;
+  later.vy1 = vy1;
+  later.vx2 = vx2;
+  later.vy2 = vy2;
 }
 
 // Uniform motion: the sum moves the bodies exactly, and the signal times of uniform motion are
@@ -122,7 +141,7 @@ void guidedStep(core::Program& P, const GuideOptions& o) {
   }
   guidedGeometry(P);
   // The geometry is in place: the law's step alone.
-  lawStep(P);
+  lawStep(P, Shown::Later);
 }
 
 }  // namespace forces

@@ -10,6 +10,11 @@ namespace {
 
 using core::AngleRad;
 
+// The magnitude of a force from its components, as every law that takes it so writes it.
+double magnitudeOf(double fx, double fy) {
+  return std::sqrt(fx * fx + fy * fy);
+}
+
 // A positive magnitude f attracts the receiver toward the source; q is the direction of the
 // line from the source to the receiver.
 template <int pair>
@@ -100,7 +105,7 @@ void lienardOne(core::Program& P, double t, double& q, double lineQ, double dx, 
   const double fy = (w * (dy - r * vy / P.Vs) - rs * r * ay) * f;
   S.FX(pair) = fx;
   S.FY(pair) = fy;
-  S.F(pair) = std::sqrt(fx * fx + fy * fy);
+  S.F(pair) = magnitudeOf(fx, fy);
 }
 
 void lienardWiechert(core::Program& P) {
@@ -120,10 +125,12 @@ struct PostNewtonTerms {
 // The post-Newtonian force on `receiver` from `source` (laws 6 and 7). rHere is the distance
 // as the receiver's force uses it (R(21) for body 1), rThere the other one; mr and ms are the
 // masses of receiver and source.
-// The pair indices are template arguments so that the arrays are indexed by constants.
-template <int pair, int receiver, int source>
-PostNewtonTerms postNewtonOne(core::Program& P, bool explicitA, double rHere, double rThere,
-                              double mr, double ms) {
+// The pair indices are template arguments so that the arrays are indexed by constants, and so
+// is the law (`explicitA` for law 7), so that each law's arithmetic is all its own.
+// With `magnitude` false the magnitude F(pair) is left to takeShownValues.
+template <bool explicitA, int pair, int receiver, int source>
+PostNewtonTerms postNewtonOne(core::Program& P, double rHere, double rThere, double mr, double ms,
+                              bool magnitude = true) {
   core::ForcesState& S = P.forces;
   const double dx = P.X(receiver) - P.X(source);
   const double dy = P.Y(receiver) - P.Y(source);
@@ -147,22 +154,36 @@ PostNewtonTerms postNewtonOne(core::Program& P, bool explicitA, double rHere, do
   fy = mr * fy / P.Vs2;
   S.FX(pair) = fx;
   S.FY(pair) = fy;
-  S.F(pair) = std::sqrt(fx * fx + fy * fy);
+  if (magnitude) S.F(pair) = magnitudeOf(fx, fy);
   return {k1, k2, k6, k8, dx};
 }
 
 // With Analysis on, the x components of the k2, k6 and k8 terms of each force over the
 // magnitude of that force: the shares the comparison window shows. All three are components,
 // so the first two carry the x difference of the pair as the force itself does.
-void postNewton(core::Program& P, bool explicitA) {
+// Without Analysis nothing in a run reads the magnitudes: with `shown` Later they wait for the
+// display.
+template <bool explicitA>
+void postNewton(core::Program& P, Shown shown) {
   core::ForcesState& S = P.forces;
-  const PostNewtonTerms t1 = postNewtonOne<21, 1, 2>(P, explicitA, S.R(21), S.R(12), S.m1, S.m2);
+  const bool later = S.Analysis != 1 && shown == Shown::Later;
+  const PostNewtonTerms t1 =
+      postNewtonOne<explicitA, 21, 1, 2>(P, S.R(21), S.R(12), S.m1, S.m2, !later);
   if (S.Analysis == 1) {
     P.Y(41) = t1.k1 * t1.k2 * t1.dx * S.m1 / P.Vs2 / S.F(21);
     P.Y(42) = -t1.k1 * t1.k6 * t1.dx * S.m1 / P.Vs2 / S.F(21);
     P.Y(43) = t1.k8 * S.AX(2) * S.m1 / P.Vs2 / S.F(21);
   }
-  const PostNewtonTerms t2 = postNewtonOne<12, 2, 1>(P, explicitA, S.R(12), S.R(21), S.m2, S.m1);
+  const PostNewtonTerms t2 =
+      postNewtonOne<explicitA, 12, 2, 1>(P, S.R(12), S.R(21), S.m2, S.m1, !later);
+  // A magnitude whose square goes beyond the range of a real fails the evaluation now.
+  if (later &&
+      !(core::lengthTakesLater(S.FX(21), S.FY(21)) && core::lengthTakesLater(S.FX(12), S.FY(12)))) {
+    S.F(21) = magnitudeOf(S.FX(21), S.FY(21));
+    S.F(12) = magnitudeOf(S.FX(12), S.FY(12));
+    return;
+  }
+  S.later.forces = later;
   if (S.Analysis == 1) {
     P.X(41) = t2.k1 * t2.k2 * t2.dx * S.m2 / P.Vs2 / S.F(12);
     P.X(42) = -t2.k1 * t2.k6 * t2.dx * S.m2 / P.Vs2 / S.F(12);
@@ -223,20 +244,9 @@ std::int32_t selectLaw(const LawOptions& o) {
   return law;
 }
 
-void geometryStep(core::Program& P) {
+void retardedPasses(core::Program& P) {
   core::ForcesState& S = P.forces;
   const double x1 = P.X(1), y1 = P.Y(1), x2 = P.X(2), y2 = P.Y(2);
-  // The line between the bodies both ways (x1 - x2 is exactly -(x2 - x1)).
-  core::AngleRadBothWays(P, x2 - x1, y2 - y1, S.Q12, S.Q21);
-  S.R12 = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
-  S.R(21) = S.R12;
-  S.R(12) = S.R12;
-  P.T2 = S.R12 / P.Vs;
-  P.T1 = P.T2;
-  S.Q1 = AngleRad(P, P.VX(1), P.VY(1)) - S.Q12;
-  S.Q2 = AngleRad(P, P.VX(2), P.VY(2)) - S.Q21;
-  if (S.Law != kNewtonDX2 && S.Law != kLienard) return;
-
   // Without a pass the sources stand where they are now: the Liénard-Wiechert law measures
   // from these positions, and a position left from an earlier run would not match R12.
   P.X(21) = x2;
@@ -286,8 +296,9 @@ double tableSpeed(core::Program& P, double q) {
   return S.TableSpeed;
 }
 
-void lawStep(core::Program& P) {
+void lawStep(core::Program& P, Shown shown) {
   core::ForcesState& S = P.forces;
+  S.later.forces = false;
   switch (S.Law) {
     case kNewton:
       newton(S);
@@ -305,10 +316,10 @@ void lawStep(core::Program& P) {
       lienardWiechert(P);
       break;
     case kPostNewton1:
-      postNewton(P, false);
+      postNewton<false>(P, shown);
       break;
     case kPostNewton2:
-      postNewton(P, true);
+      postNewton<true>(P, shown);
       break;
     case kSchwarzschild:
       schwarzschild(P);
@@ -342,8 +353,10 @@ void forceOnBody1(core::Program& P, std::int32_t law, double dx, double dy) {
       lienardOne<21, 2>(P, P.T2, S.Q2, S.Q21, dx, dy, S.A2x, S.A2y, S.A2);
       break;
     case kPostNewton1:
+      postNewtonOne<false, 21, 1, 2>(P, S.R(21), S.R(21), S.m1, S.m2);
+      break;
     case kPostNewton2:
-      postNewtonOne<21, 1, 2>(P, law == kPostNewton2, S.R(21), S.R(21), S.m1, S.m2);
+      postNewtonOne<true, 21, 1, 2>(P, S.R(21), S.R(21), S.m1, S.m2);
       break;
     case kLinear:
       S.F(21) = linearMagnitude(S, S.R(21));
@@ -355,9 +368,30 @@ void forceOnBody1(core::Program& P, std::int32_t law, double dx, double dy) {
   }
 }
 
-void computeForces(core::Program& P) {
-  if (P.forces.Guides != 1) geometryStep(P);
-  lawStep(P);
+void takeShownValues(core::Program& P) {
+  core::ForcesState& S = P.forces;
+  core::ForcesState::ShownLater& later = S.later;
+  double q12 = later.base12, q21 = later.base21;
+  if (later.line || (later.velocities && later.againstLine)) {
+    core::AngleRadBothWays(P, later.lineX, later.lineY, q12, q21);
+  }
+  if (later.line) {
+    S.Q12 = q12;
+    S.Q21 = q21;
+  }
+  if (later.velocities) {
+    S.Q1 = AngleRad(P, later.vx1, later.vy1) - q12;
+    S.Q2 = AngleRad(P, later.vx2, later.vy2) - q21;
+  }
+  if (later.speeds) {
+    P.V(1) = std::sqrt(later.vx1 * later.vx1 + later.vy1 * later.vy1);
+    P.V(2) = std::sqrt(later.vx2 * later.vx2 + later.vy2 * later.vy2);
+  }
+  if (later.forces) {
+    S.F(21) = magnitudeOf(S.FX(21), S.FY(21));
+    S.F(12) = magnitudeOf(S.FX(12), S.FY(12));
+  }
+  later = {};
 }
 
 }  // namespace forces

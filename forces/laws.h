@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/program.h"
+#include "core/retardation.h"
 
 namespace forces {
 
@@ -39,17 +41,18 @@ struct LawOptions {
 // The law the options select; 0 when "ОТО №" carries a number other than 1, 2 or 3.
 std::int32_t selectLaw(const LawOptions& o);
 
-// The force computation of one evaluation: the geometry step (unless the bodies move on guides,
-// whose step prepares the geometry itself) and then the step of law P.forces.Law.
-void computeForces(core::Program& P);
-
-// Current distance and directions of the two bodies, signal times R12 / Vs, and for the
-// retarded laws (2 and 5) the Niter passes that move each source back along its motion.
-void geometryStep(core::Program& P);
+// When the angles and magnitudes that the law in force does not read are worked out: at once,
+// or when they are shown (takeShownValues), as a run leaves them.
+enum class Shown { Now, Later };
 
 // The step of law P.forces.Law alone, on the geometry already in place (the field picture and
 // the guides prepare it themselves).
-void lawStep(core::Program& P);
+void lawStep(core::Program& P, Shown shown = Shown::Now);
+
+// The values a run's evaluations left to be shown (the directions Q12, Q21, the angles Q1, Q2,
+// the speeds V(1), V(2), the magnitudes F(21), F(12)), worked out from the inputs of the last
+// evaluation exactly as the evaluation would have worked them out. Done before anything shows them.
+void takeShownValues(core::Program& P);
 
 // The force of body 2 on body 1 alone (FX(21), FY(21), F(21)) by law `law`, for a caller that
 // prepares the geometry itself instead of the geometry step: R(21) and Q21 the distance and
@@ -60,6 +63,75 @@ void lawStep(core::Program& P);
 // the two are the same). Accelerations are those recorded in AX, AY and A2x, A2y, A2. Law 8
 // moves body 2 only and law 0 nothing: both leave the force as it was.
 void forceOnBody1(core::Program& P, std::int32_t law, double dx, double dy);
+
+// Whether law `law` reads the speeds V(1), V(2) of the bodies (laws 4, 6 and 7).
+inline bool readsSpeeds(std::int32_t law) {
+  return law == kLorentz || law == kPostNewton1 || law == kPostNewton2;
+}
+
+// The retarded laws' (2 and 5) Niter passes, which move each source back along its motion by
+// the signal time of the pass before: the retarded positions, distances and directions.
+void retardedPasses(core::Program& P);
+
+// Current distance and directions of the two bodies, signal times R12 / Vs, and for the
+// retarded laws (2 and 5) the passes that move each source back along its motion. The
+// directions of the line and the angles of the velocities against it that the law does not
+// read are left to takeShownValues; an angle that could not be taken fails here all the same.
+// Inline: it runs four times in every step of a run.
+inline void geometryStep(core::Program& P) {
+  core::ForcesState& S = P.forces;
+  core::ForcesState::ShownLater& later = S.later;
+  const double x1 = P.X(1), y1 = P.Y(1), x2 = P.X(2), y2 = P.Y(2);
+  const std::int32_t law = S.Law;
+  const bool retarded = law == kNewtonDX2 || law == kLienard;
+  // Laws 1, 3, 4 and 11 take their directions from the line; the retarded laws without a pass
+  // too. With passes they, and law 8, put directions of their own in its place.
+  const bool lineRead = law == kNewton || law == kHall || law == kLorentz || law == kLinear ||
+                        (retarded && P.Niter < 1);
+  const bool lineReplaced = (retarded && P.Niter >= 1) || law == kSchwarzschild;
+  // Law 4 takes the angles of the velocities against the line; law 5 its own against its line.
+  const bool velocitiesRead = law == kLorentz;
+  const bool velocitiesReplaced = law == kLienard;
+
+  // The line between the bodies both ways (x1 - x2 is exactly -(x2 - x1)).
+  const double lx = x2 - x1, ly = y2 - y1;
+  if (lineRead) {
+    core::AngleRadBothWays(P, lx, ly, S.Q12, S.Q21);
+  } else {
+    core::checkAngle(lx, ly);
+  }
+  later.line = !lineRead && !lineReplaced;
+  later.lineX = lx;
+  later.lineY = ly;
+  S.R12 = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
+  S.R(21) = S.R12;
+  S.R(12) = S.R12;
+  P.T2 = S.R12 / P.Vs;
+  P.T1 = P.T2;
+  const double vx1 = P.VX(1), vy1 = P.VY(1), vx2 = P.VX(2), vy2 = P.VY(2);
+  if (velocitiesRead) {
+    S.Q1 = core::AngleRad(P, vx1, vy1) - S.Q12;
+    S.Q2 = core::AngleRad(P, vx2, vy2) - S.Q21;
+  } else {
+    core::checkAngle(vx1, vy1);
+    core::checkAngle(vx2, vy2);
+  }
+  later.velocities = !velocitiesRead && !velocitiesReplaced;
+  later.againstLine = true;
+  later.vx1 = vx1;
+  later.vy1 = vy1;
+  later.vx2 = vx2;
+  later.vy2 = vy2;
+  if (retarded) retardedPasses(P);
+}
+
+// The force computation of one evaluation of a run: the geometry step (unless the bodies move
+// on guides, whose step prepares the geometry itself) and then the step of law P.forces.Law.
+// What only the display reads is left to takeShownValues.
+inline void computeForces(core::Program& P) {
+  if (P.forces.Guides != 1) geometryStep(P);
+  lawStep(P, Shown::Later);
+}
 
 // The speed of the potential in direction q (radians) from the direction table of the moving
 // frame: the entry of the first pair of neighbours that brackets q. Where no pair brackets it

@@ -63,16 +63,89 @@ void Loop::start() {
   P.T1 = 0;
   P.T2 = 0;
   S.clearAccelerations();
+  S.later = {};
+  planeLater_ = false;
 }
 
 void Loop::step() {
+  stepUntested();
+  if (core::raisedFpFlags() != 0) [[unlikely]]
+    stepAgain();
+}
+
+// Flattened: the stages, the evaluations and the work after them compile into one function.
+[[gnu::flatten]] void Loop::stepUntested() {
+  // Nothing of an earlier step waits to be shown once this one is made.
+  planeLater_ = false;
   beforeStep();
   if (P.forces.Guides == 1) {
     guidedStep();
     return;
   }
-  core::rk4Step(P, kStateSize, *this);
+  keepRecords();
+  core::rk4StepUntested<kStateSize>(P, kStateSize, *this);
+  try {
+    afterRungeKutta();
+  } catch (const core::Failure&) {
+    // Perhaps only because a stage failed quietly: the step made again ends where it failed.
+    if (core::raisedFpFlags() != 0) stepAgain();
+    throw;
+  }
+}
+
+void Loop::stepAgain() {
+  // The motion on guides is tested after the step only; there is nothing to make again.
+  if (P.forces.Guides == 1) return;
+  restoreRecords();
+  core::rk4Again(P, kStateSize, *this);
   afterRungeKutta();
+}
+
+void Loop::keepRecords() {
+  const core::ForcesState& S = P.forces;
+  kept_.AX1 = S.AX(1);
+  kept_.AY1 = S.AY(1);
+  kept_.AX2 = S.AX(2);
+  kept_.AY2 = S.AY(2);
+  keptAll_ = flags_.newtonDX2 || flags_.lienard;
+  if (!keptAll_) return;
+  kept_.AX11 = S.AX(11);
+  kept_.AY11 = S.AY(11);
+  kept_.AX12 = S.AX(12);
+  kept_.AY12 = S.AY(12);
+  for (int i = 0; i < 4; ++i) {
+    kept_.rates[i] = P.DZ(kRecordIndex[i] + 20);
+    kept_.previous[i] = P.DZ(kRecordIndex[i] + 10);
+  }
+  kept_.A[0] = S.A1x;
+  kept_.A[1] = S.A1y;
+  kept_.A[2] = S.A1;
+  kept_.A[3] = S.A2x;
+  kept_.A[4] = S.A2y;
+  kept_.A[5] = S.A2;
+}
+
+void Loop::restoreRecords() {
+  core::ForcesState& S = P.forces;
+  S.AX(1) = kept_.AX1;
+  S.AY(1) = kept_.AY1;
+  S.AX(2) = kept_.AX2;
+  S.AY(2) = kept_.AY2;
+  if (!keptAll_) return;
+  S.AX(11) = kept_.AX11;
+  S.AY(11) = kept_.AY11;
+  S.AX(12) = kept_.AX12;
+  S.AY(12) = kept_.AY12;
+  for (int i = 0; i < 4; ++i) {
+    P.DZ(kRecordIndex[i] + 20) = kept_.rates[i];
+    P.DZ(kRecordIndex[i] + 10) = kept_.previous[i];
+  }
+  S.A1x = kept_.A[0];
+  S.A1y = kept_.A[1];
+  S.A1 = kept_.A[2];
+  S.A2x = kept_.A[3];
+  S.A2y = kept_.A[4];
+  S.A2 = kept_.A[5];
 }
 
 void Loop::beforeStep() {
@@ -136,7 +209,9 @@ void Loop::afterRungeKutta() {
 }
 
 // Law 8 keeps body 2 in polar form in the state; between steps the body arrays show the
-// plane, with body 1 back at its held place and the generalised forces as plane forces.
+// plane, with body 1 back at its held place. Body 2's velocity and the generalised forces as
+// plane forces and accelerations follow when they are shown (planeVelocityAndForces), unless
+// the records of the retarded laws read the accelerations at once.
 void Loop::planeFromPolar() {
   core::ForcesState& S = P.forces;
   S.R12 = P.X(2);
@@ -150,6 +225,18 @@ void Loop::planeFromPolar() {
   P.VY(1) = 0;
   P.X(2) = S.R12 * std::cos(S.phi2) + P.X(1);
   P.Y(2) = S.R12 * std::sin(S.phi2) + P.Y(1);
+  const double dx = P.X(2) - P.X(1), dy = P.Y(2) - P.Y(1);
+  core::checkAngle(dx, dy);
+  // Taken later only where the arithmetic cannot go beyond the range of a real.
+  const double f42 = S.R12 * S.F(42);
+  planeLater_ = !flags_.newtonDX2 && !flags_.lienard && core::lengthTakesLater(S.F(32), f42) &&
+                core::lengthTakesLater(P.V(32), P.V(42)) && std::fabs(S.m2) >= 0x1p-400;
+  if (!planeLater_) planeVelocityAndForces();
+}
+
+void Loop::planeVelocityAndForces() {
+  core::ForcesState& S = P.forces;
+  planeLater_ = false;
   S.Q21 = core::AngleRad(P, P.X(2) - P.X(1), P.Y(2) - P.Y(1));
   const double c = std::cos(S.Q21), s = std::sin(S.Q21);
   P.VX(2) = c * P.V(32) - s * P.V(42);
@@ -163,6 +250,11 @@ void Loop::planeFromPolar() {
   S.FX(21) = 0;
   S.FY(21) = 0;
   S.F(21) = 0;
+}
+
+void Loop::takeShownValues() {
+  if (planeLater_) planeVelocityAndForces();
+  forces::takeShownValues(P);
 }
 
 // What the retarded laws read at the next step: the retarded positions (the current ones for

@@ -34,25 +34,53 @@ class Loop {
   void toPolar();
 
   // One step: what comes before it, the Runge-Kutta step (or the motion on guides) and what
-  // follows it, up to the time that the run loop advances.
+  // follows it, up to the time that the run loop advances; its floating-point flags tested
+  // once at its end, a failed step made again at once (stepAgain).
   void step();
+  // The same step with its flags left for the run loop to test once, after the analysis that
+  // follows it; when the test finds a failure, stepAgain makes the Runge-Kutta step and the
+  // work after it again from the step's start, tested after every evaluation, so that the run
+  // ends where the failure arose with the values reached there.
+  void stepUntested();
+  void stepAgain();
 
   // Stage k (1 .. 4) of the Runge-Kutta step is about to be evaluated: body 3 moves with it.
   void beforeStage(int k);
   // The right-hand sides, with the accelerations of the stage recorded.
   void Diffur11();
 
+  // What the steps left to be shown (forces::takeShownValues, and under law 8 body 2's
+  // velocity and forces in the plane), worked out before the output cycle shows anything.
+  void takeShownValues();
+
  private:
   void beforeStep();
   void afterRungeKutta();
   void planeFromPolar();
+  void planeVelocityAndForces();
   void retardationRecords();
   void guidedStep();
+  void keepRecords();
+  void restoreRecords();
 
   core::Program& P;
   const MotionFlags& motion_;
   const LoopFlags& flags_;
+  // The records of accelerations that the work after the stages changes and the evaluations
+  // read, as the step found them: the accelerations always, the running means and rates only
+  // while a retarded law's records are kept.
+  struct Kept {
+    double AX1, AY1, AX2, AY2;
+    double AX11, AY11, AX12, AY12;
+    double rates[4], previous[4];  // DZ(37, 38, 40, 41) and DZ(27, 28, 30, 31)
+    double A[6];                   // A1x, A1y, A1, A2x, A2y, A2
+  };
+  // DZ(17, 18, 20, 21): the accelerations whose rates and previous values the records keep.
+  static constexpr int kRecordIndex[4] = {17, 18, 20, 21};
+  Kept kept_{};
+  bool keptAll_ = false;
   int stage_ = 0;
+  bool planeLater_ = false;  // law 8's plane velocity and forces wait for the display
 };
 
 }  // namespace forces

@@ -77,10 +77,19 @@ void Diffur11(core::Program& P, const MotionFlags& f) {
   P.VY(1) = vy1;
   P.VX(2) = vx2;
   P.VY(2) = vy2;
-  const double v1 = std::sqrt(vx1 * vx1 + vy1 * vy1);
-  const double v2 = std::sqrt(vx2 * vx2 + vy2 * vy2);
-  P.V(1) = v1;
-  P.V(2) = v2;
+  // The speeds wait for the display where nothing else reads them: not the masses, not the law,
+  // not the gravity manoeuvre's analysis. The geometry step keeps the velocities for them.
+  const bool speedsRead = f.massFromSpeed || readsSpeeds(S.Law) || S.TestKind == 3 ||
+                          S.Guides == 1 || !core::lengthTakesLater(vx1, vy1) ||
+                          !core::lengthTakesLater(vx2, vy2);
+  S.later.speeds = !speedsRead;
+  double v1 = 0, v2 = 0;
+  if (speedsRead) {
+    v1 = std::sqrt(vx1 * vx1 + vy1 * vy1);
+    v2 = std::sqrt(vx2 * vx2 + vy2 * vy2);
+    P.V(1) = v1;
+    P.V(2) = v2;
+  }
 
   S.m1 = S.m01;
   S.m2 = S.m02;

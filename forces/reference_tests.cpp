@@ -115,6 +115,8 @@ void startTestAnalysis(core::Program& P, ReferenceTest t) {
   S.Rcur = 0;
   S.Alfa = 0;
   S.AlfaPrev = 0;
+  S.alfaPending = false;  // no direction of an earlier run waits to be taken
+  S.alfaPrevPending = false;
   S.dAlfaA = 0;
   S.dR = 0;
   S.dEks = 0;

@@ -1,9 +1,11 @@
 #include "mechanics/accelerator_model.h"
 
+#include <cfenv>
 #include <cmath>
 
 #include "core/failure.h"
 #include "core/numtext.h"
+#include "core/run.h"
 
 namespace mechanics {
 
@@ -98,7 +100,25 @@ void AcceleratorModel::Diffur11() {
   }
 }
 
-bool AcceleratorModel::afterStep() {
+namespace {
+
+// A shown value worked out after the step: tested at once, or left to the run's one test of the
+// step, for which a value that is no number counts as an invalid operation.
+template <bool tested>
+double shown(double v, const char* what) {
+  if constexpr (tested) {
+    return core::checkedValue(v, what);
+  } else {
+    if (!std::isfinite(v)) [[unlikely]]
+      std::feraiseexcept(FE_INVALID);
+    return v;
+  }
+}
+
+}  // namespace
+
+template <bool tested>
+bool AcceleratorModel::workAfterStep() {
   P.X(1) = P.Z(1);
   P.Y(1) = P.Z(2);
   P.VX(1) = P.Z(4);
@@ -107,10 +127,10 @@ bool AcceleratorModel::afterStep() {
 
   F = forceFactor(V) * F0;
   W = F * V * P.dt + W;
-  core::checkFp("work");
+  if constexpr (tested) core::checkFp("work");
 
   m = mass(V);
-  massRatio = core::checkedValue(cut(m / m0), "m/m0");
+  massRatio = shown<tested>(cut(m / m0), "m/m0");
   massRatioSet = true;
 
   msr = m;
@@ -130,12 +150,42 @@ bool AcceleratorModel::afterStep() {
       msr = Sm / V;
       break;
   }
-  meanMassRatio = core::checkedValue(cut(msr / m0), "msr/m0");
+  meanMassRatio = shown<tested>(cut(msr / m0), "msr/m0");
   meanMassRatioSet = true;
 
   Xprev = X;
   Vprev = V;
   return X > Lu;
+}
+
+bool AcceleratorModel::afterStep() {
+  return workAfterStep<true>();
+}
+
+bool AcceleratorModel::afterStepUntested() {
+  return workAfterStep<false>();
+}
+
+void AcceleratorModel::step() {
+  kept_ = {m,         msr,           Sm,           Xprev,           Vprev, W, F,
+           massRatio, meanMassRatio, massRatioSet, meanMassRatioSet};
+  core::rk4StepUntested<kStateSize>(P, kStateSize, *this);
+}
+
+bool AcceleratorModel::stepAgain() {
+  m = kept_.m;
+  msr = kept_.msr;
+  Sm = kept_.Sm;
+  Xprev = kept_.Xprev;
+  Vprev = kept_.Vprev;
+  W = kept_.W;
+  F = kept_.F;
+  massRatio = kept_.massRatio;
+  meanMassRatio = kept_.meanMassRatio;
+  massRatioSet = kept_.massRatioSet;
+  meanMassRatioSet = kept_.meanMassRatioSet;
+  core::rk4Again(P, kStateSize, *this);
+  return afterStep();
 }
 
 double AcceleratorModel::kineticGain() const {

@@ -64,8 +64,18 @@ class AcceleratorModel {
   // Right-hand sides of the equations of motion for Z.
   void Diffur11();
   // After every step: the body arrays from Z, the force and its work over the step, the mass and
-  // the mean mass. True when the electron has left the accelerator.
+  // the mean mass, each shown value tested as it is worked out. True when the electron has left
+  // the accelerator.
   bool afterStep();
+
+  // The step as the run makes it, its floating-point flags tested once by the run after the work
+  // that follows it (afterStepUntested): a ratio that could not be shown raises the invalid flag.
+  // When that test finds a failure, stepAgain makes the step and the work again from the step's
+  // start, tested as they go (afterStep), so that the run ends where the failure arose with the
+  // values reached there; it returns what afterStep returns.
+  void step();
+  bool afterStepUntested();
+  bool stepAgain();
 
   // --- Values
   // ---------------------------------------------------------------------------------------- The
@@ -106,6 +116,16 @@ class AcceleratorModel {
   bool massRatioSet = false, meanMassRatioSet = false;
 
  private:
+  template <bool tested>
+  bool workAfterStep();
+
+  // What the work after a step changes, kept from the start of the step to make it again.
+  struct Kept {
+    double m, msr, Sm, Xprev, Vprev, W, F, massRatio, meanMassRatio;
+    bool massRatioSet, meanMassRatioSet;
+  };
+  Kept kept_{};
+
   core::Program& P;
 };
 

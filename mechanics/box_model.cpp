@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/failure.h"
+#include "core/run.h"
 
 namespace mechanics {
 
@@ -79,6 +80,17 @@ void BoxModel::Diffur11() {
   P.DZ(8) = 0;
   P.DZ(10) = 0;
   P.DZ(12) = 0;
+}
+
+void BoxModel::step() {
+  keptA_ = A;
+  core::rk4StepUntested<kStateSize>(P, kStateSize, *this);
+}
+
+bool BoxModel::stepAgain() {
+  A = keptA_;
+  core::rk4Again(P, kStateSize, *this);
+  return afterStep();
 }
 
 bool BoxModel::afterStep() {

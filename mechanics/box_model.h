@@ -47,6 +47,12 @@ class BoxModel {
   // watched and the centre of mass has passed it: an output cycle is due at once.
   bool afterStep();
 
+  // The step as the run makes it, its floating-point flags tested once by the run after the work
+  // that follows it; when that test finds a failure, stepAgain makes the step again from its
+  // start, tested after every evaluation, and the work after it (afterStep, returned).
+  void step();
+  bool stepAgain();
+
   // --- Output -----------------------------------------------------------------------------------
   // The kinetic energy of the three bodies, with the energy of the compressed springs if asked.
   double energy(bool withElastic) const;
@@ -70,6 +76,7 @@ class BoxModel {
   double kk = 0;  // the two balls' springs in series
 
  private:
+  double keptA_ = 0;  // the work as the step found it, for a step made again
   core::Program& P;
 };
 

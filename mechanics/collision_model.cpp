@@ -208,7 +208,27 @@ void CollisionModel::Diffur11() {
 // function. While the balls are apart a step is little more than those calls and loops, and
 // flattening halves its time.
 [[gnu::flatten]] void CollisionModel::step() {
-  core::rk4Step(P, kStateSize, *this);
+  kept_ = {dR1, dR2, f1, f2, m1Long, m1Perp, m2Long, m2Perp, k1, k2, contact, Tc};
+  core::rk4StepUntested<kStateSize>(P, kStateSize, *this);
+}
+
+void CollisionModel::stepAgain() {
+  core::rk4Again(P, kStateSize, *this);
+}
+
+void CollisionModel::beforeStepAgain() {
+  dR1 = kept_.dR1;
+  dR2 = kept_.dR2;
+  f1 = kept_.f1;
+  f2 = kept_.f2;
+  m1Long = kept_.m1Long;
+  m1Perp = kept_.m1Perp;
+  m2Long = kept_.m2Long;
+  m2Perp = kept_.m2Perp;
+  k1 = kept_.k1;
+  k2 = kept_.k2;
+  contact = kept_.contact;
+  Tc = kept_.Tc;
 }
 
 void CollisionModel::accelerate(double theta, double fx, double fy, double mLong, double mPerp,

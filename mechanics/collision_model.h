@@ -64,8 +64,13 @@ class CollisionModel {
   // --- The step -----------------------------------------------------------------------------
   // Right-hand sides of the equations of motion for Z at the moment P.Tstage.
   void Diffur11();
-  // One Runge-Kutta step of Z with Diffur11.
+  // One Runge-Kutta step of Z with Diffur11, its floating-point flags tested once by the run
+  // after the work that follows it; when that test finds a failure, stepAgain makes the step
+  // again from its start, tested after every evaluation.
   void step();
+  void stepAgain();
+  // What the evaluations keep from one to the next, put back as the step found them.
+  void beforeStepAgain();
   // After every step: the body arrays from Z and the speeds. False when the trajectory store
   // is full and the run must end.
   bool afterStep();
@@ -108,6 +113,14 @@ class CollisionModel {
   double overlap() const { return Rk - R12; }
 
  private:
+  // What the evaluations keep from one to the next, as the step found it.
+  struct Kept {
+    double dR1, dR2, f1, f2, m1Long, m1Perp, m2Long, m2Perp, k1, k2;
+    std::int32_t contact;
+    double Tc;
+  };
+  Kept kept_{};
+
   // The positions and velocities of Z into the body arrays.
   void unpack();
   // V1, V2 from the velocities in the body arrays.

@@ -45,8 +45,13 @@ class Form13::Run : public core::Experiment {
   void step(core::Program&, int) override { f_.model_.step(); }
   AfterStep afterStep() override {
     if (f_.model_.afterStep() || !f_.storing_) return AfterStep::Continue;
-    f_.app.message(kStoreFull);
-    return AfterStep::End;
+    // A step that failed says so first (the run loop finds it and makes the step again).
+    if (core::raisedFpFlags() != 0) return AfterStep::Continue;
+    return storeFull();
+  }
+  void stepFailed(core::Program&, int) override {
+    f_.model_.stepAgain();
+    if (!f_.model_.afterStep() && f_.storing_) storeFull();
   }
   // This window counts the step before it advances the time, and keeps no Tout.
   bool countsBeforeTime() const override { return true; }
@@ -57,6 +62,11 @@ class Form13::Run : public core::Experiment {
   std::optional<core::Message> noWindowMessage() const override { return std::nullopt; }
 
  private:
+  AfterStep storeFull() {
+    f_.app.message(kStoreFull);
+    return AfterStep::End;
+  }
+
   Form13& f_;
 };
 

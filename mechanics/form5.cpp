@@ -30,6 +30,8 @@ class Form5::Run : public core::Experiment {
 
   int stateSize() const override { return BoxModel::kStateSize; }
   void Diffur11() override { f_.model_.Diffur11(); }
+  void step(core::Program&, int) override { f_.model_.step(); }
+  void stepFailed(core::Program&, int) override { f_.model_.stepAgain(); }
   // Once the centre of mass passes the target, every step is shown at once, without the time
   // moving on, until the shown speed passes it too.
   AfterStep afterStep() override {

@@ -30,15 +30,19 @@ class Form6::Run : public core::Experiment {
 
   int stateSize() const override { return AcceleratorModel::kStateSize; }
   void Diffur11() override { f_.model_.Diffur11(); }
+  void step(core::Program& P, int) override {
+    NC_ = P.NC;
+    StopFlag_ = P.StopFlag;
+    f_.model_.step();
+  }
   AfterStep afterStep() override {
-    if (f_.model_.afterStep()) {
-      // The electron has left: the count is made full, so the step ends with an output cycle,
-      // and the run ends after it. The step adds one to the count, which must stay a count.
-      core::Program& P = f_.P;
-      P.NC = P.NC0 == std::numeric_limits<std::int32_t>::max() ? P.NC0 - 1 : P.NC0;
-      P.StopFlag = 1;
-    }
+    if (f_.model_.afterStepUntested()) left();
     return AfterStep::Continue;
+  }
+  void stepFailed(core::Program& P, int) override {
+    P.NC = NC_;
+    P.StopFlag = StopFlag_;
+    if (f_.model_.stepAgain()) left();
   }
   void outputCycle() override { f_.outputCycle(); }
   bool windowGone() const override { return f_.isClosed(); }
@@ -46,7 +50,17 @@ class Form6::Run : public core::Experiment {
   std::optional<core::Message> noWindowMessage() const override { return kStepFailed; }
 
  private:
+  // The electron has left: the count is made full, so the step ends with an output cycle, and
+  // the run ends after it. The step adds one to the count, which must stay a count.
+  void left() {
+    core::Program& P = f_.P;
+    P.NC = P.NC0 == std::numeric_limits<std::int32_t>::max() ? P.NC0 - 1 : P.NC0;
+    P.StopFlag = 1;
+  }
+
   Form6& f_;
+  // The count and the stop of the run as the step found them, for a step made again.
+  std::int32_t NC_ = 0, StopFlag_ = 0;
 };
 
 // The step works the mass ratios out every time, but nobody can see a box change before the

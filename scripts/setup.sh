@@ -5,7 +5,10 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+# Qt Charts draws the plots; its CMake files need the OpenGL development files, which Debian's
+# package does not pull in by itself. Qt SVG writes plots as SVG pictures.
+packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev
+          libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core fonts-dejavu-extra xvfb xauth librsvg2-bin appstream desktop-file-utils
           qt6-translations-l10n)
 missing=()

@@ -11,6 +11,7 @@
 #include "ui/flow.h"
 #include "ui/form.h"
 #include "ui/placement.h"
+#include "ui/plot_window.h"
 #include "ui/vector_state.h"
 
 namespace ui {
@@ -280,9 +281,10 @@ void App::runEnded() {
 }
 
 void App::outputCycleDone() {
-  if (recorder_ == nullptr) return;
-  const Form* form = handlingForm();
-  if (form == nullptr || !recorder_->records(*form)) return;
+  Form* form = handlingForm();
+  if (form == nullptr) return;
+  if (PlotWindow* plot = form->plot()) plot->outputCycle(program.T);
+  if (recorder_ == nullptr || !recorder_->records(*form)) return;
   // Reading the boxes back must leave the run's failure flags as they were.
   core::FpFlagsKeeper keep;
   if (!recorder_->row(*form, program.T)) recordingFailed();

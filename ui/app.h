@@ -101,7 +101,8 @@ class App : public core::RunHost {
   void message(const core::Message& m) override;
   void runStarting() override;
   void runEnded() override;
-  // Records the output cycle when its window's results are being recorded.
+  // Records the output cycle when its window's results are being recorded, and adds it to the
+  // window's plot.
   void outputCycleDone() override;
 
   // --- Results recorded --------------------------------------------------------------------------

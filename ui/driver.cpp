@@ -13,6 +13,8 @@
 #include "ui/app.h"
 #include "ui/canvas.h"
 #include "ui/form.h"
+#include "ui/plot_quantities.h"
+#include "ui/plot_window.h"
 #include "ui/save_file.h"
 #include "ui/script_line.h"
 #include "ui/setup.h"
@@ -238,6 +240,38 @@ void Driver::carryOut(const std::string& rawLine) {
     Form& form = formOf(target);
     core::FpFlagsKeeper keep;
     if (!saveImage(form.grab().toImage(), path)) throw ScriptError("cannot write " + path);
+  } else if (cmd == "plot") {
+    // plot FormN.TextA [FormN.TextB ...] [vs FormN.TextC]: what the window's plot shows from
+    // the next output cycle on.
+    std::istringstream words(args);
+    std::vector<std::string> up;
+    std::string word, across, window;
+    bool vs = false;
+    while (words >> word) {
+      if (word == "vs" && !vs) {
+        vs = true;
+        continue;
+      }
+      if (vs && !across.empty()) throw ScriptError("plot takes one box after vs");
+      const ScriptTarget to = splitTarget(word);
+      if (window.empty()) window = to.form;
+      if (to.form != window) throw ScriptError("plot takes boxes of one window");
+      if (!dynamic_cast<ResultBox*>(&controlOf(word))) {
+        throw ScriptError(word + " is not a result box");
+      }
+      (vs ? across : up.emplace_back()) = to.control;
+    }
+    if (up.empty()) throw ScriptError("plot needs Window.Box [...] [vs Window.Box]");
+    if (vs && across.empty()) throw ScriptError("plot needs a box after vs");
+    Form& form = formOf(window);
+    if (!plotsRuns(window)) throw ScriptError("window " + window + " makes no runs to plot");
+    PlotWindow::open(form).choose(up, across);
+  } else if (cmd == "save-plot") {
+    const std::string path = trimmed(rest);
+    if (path.empty()) throw ScriptError("save-plot needs a window and a file name");
+    Form& form = formOf(target);
+    if (form.plot() == nullptr) throw ScriptError("window " + target + " has no plot");
+    if (const auto failure = form.plot()->saveTo(path)) throw ScriptError(*failure);
   } else if (cmd == "texts") {
     expectNoRest();
     Canvas* canvas = &app_.picture();

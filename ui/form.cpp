@@ -30,6 +30,8 @@
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/flow.h"
+#include "ui/plot_quantities.h"
+#include "ui/plot_window.h"
 #include "ui/setup.h"
 #include "ui/wrap_button.h"
 
@@ -570,6 +572,10 @@ void Form::makeMenu() {
   addMenuItem(*file, "Закрыть окно", QKeySequence(QStringLiteral("Ctrl+W")),
               [this] { closeBox(); });
   addMenuItem(*file, "Выход", QKeySequence(QStringLiteral("Ctrl+Q")), [this] { app.exit(); });
+  if (plotsRuns(name_)) {
+    QMenu* view = bar->addMenu(QStringLiteral("&Вид"));
+    addMenuItem(*view, "График…", QKeySequence(), [this] { PlotWindow::open(*this); });
+  }
   QMenu* help = bar->addMenu(QStringLiteral("&Справка"));
   help->addAction(helpAction_);
   addHelpMenuItems(*help);
@@ -632,7 +638,10 @@ void Form::stopRecordingResults() {
   if (r != nullptr && r->formName() == name_) app.stopRecording();
 }
 
-Form::~Form() = default;
+Form::~Form() {
+  // The plot reads the window's boxes: it goes first.
+  delete plot_;
+}
 
 void Form::closeForm() {
   app.formClosed(*this);

@@ -31,6 +31,7 @@ class Canvas;
 class DeferredDisplay;
 class FoldGrid;
 class Form;
+class PlotWindow;
 
 // Where a control sits in its window or frame: a documented position in twips (1/1440 inch),
 // or a cell of the container's grid (a grid that re-flows for the room it gets).
@@ -343,6 +344,9 @@ class Form : public QWidget, public Container {
   void recordResultsAs();
   void stopRecordingResults();
 
+  // The plot of the window's results ("Вид > График…"), or null while it has none.
+  PlotWindow* plot() const { return plot_; }
+
  protected:
   // The window's own items of its "Файл" menu, after the common ones.
   virtual void addFileMenuItems(QMenu& menu) { (void)menu; }
@@ -358,6 +362,7 @@ class Form : public QWidget, public Container {
 
  private:
   friend class App;
+  friend class PlotWindow;
   std::string name_;
   bool closed_ = false;
   bool placed_ = false;
@@ -367,6 +372,7 @@ class Form : public QWidget, public Container {
   std::vector<Control*> made_;  // in the order the controls were made
   QWidget* content_;            // what the controls are placed on
   QMenuBar* menuBar_ = nullptr;
+  PlotWindow* plot_ = nullptr;
   QAction* helpAction_ = nullptr;
   void makeHelpAction();
   void makeMenu();

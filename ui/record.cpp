@@ -28,7 +28,8 @@ std::string boxField(const std::string& text) {
   return t;
 }
 
-// The shortest text that reads back as the same real, with a decimal point.
+}  // namespace
+
 std::string realField(double v) {
   if (!std::isfinite(v)) return {};
   char buf[32];
@@ -36,7 +37,11 @@ std::string realField(double v) {
   return std::string(buf, end);
 }
 
-}  // namespace
+std::string resultHead(const ResultBox& box) {
+  std::string head = box.name();
+  if (box.label() != nullptr) head += " (" + trimmed(box.label()->text().toStdString()) + ")";
+  return head;
+}
 
 std::string csvField(const std::string& text) {
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
@@ -62,11 +67,8 @@ bool ResultRecorder::row(const Form& form, double T) {
     headed_ = true;
     line = "T";
     for (const Control* c : form.controls()) {
-      const auto* box = dynamic_cast<const ResultBox*>(c);
-      if (box == nullptr) continue;
-      std::string head = c->name();
-      if (box->label() != nullptr) head += " (" + trimmed(box->label()->text().toStdString()) + ")";
-      line += "," + csvField(head);
+      if (const auto* box = dynamic_cast<const ResultBox*>(c))
+        line += "," + csvField(resultHead(*box));
     }
     line += '\n';
   }

@@ -6,6 +6,7 @@
 namespace ui {
 
 class Form;
+class ResultBox;
 
 // Results recorded to a CSV file: a row for every output cycle of one window's runs, with the
 // time T and every result box of the window, under a header row of the boxes' names and labels.
@@ -38,5 +39,11 @@ class ResultRecorder {
 
 // One field of a CSV row: quoted when it holds a comma, a quote or a line break.
 std::string csvField(const std::string& text);
+// A real as a CSV field: the shortest text with a decimal point that reads back as the same
+// real; empty for a value that is not a finite number.
+std::string realField(double v);
+// The name of a result box's column: its name, with its label in brackets where it has one
+// ("Text60 (T, с)").
+std::string resultHead(const ResultBox& box);
 
 }  // namespace ui

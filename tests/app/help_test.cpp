@@ -63,31 +63,77 @@ TEST_F(HelpTest, TheMainWindowsMenuHasTheHelp) {
   EXPECT_EQ(pageShown(), "index.html");
 }
 
-// Every link of every page leads to a page of the help, and to a place on it that exists.
+QString readPage(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Every link of every page, in every language, leads to a page of the same language and to a
+// place on it that exists.
 TEST_F(HelpTest, EveryLinkLeadsToAPageAndAPlaceThatExist) {
-  const QDir folder(":/help/ru");
-  const QStringList pages = folder.entryList({"*.html"});
-  ASSERT_GE(pages.size(), 12);
-  const QRegularExpression link(R"(href="([^"#]*)(?:#([^"]*))?")");
-  int links = 0;
-  for (const QString& page : pages) {
-    QFile f(folder.filePath(page));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(f.readAll());
-    for (auto m = link.globalMatch(html); m.hasNext();) {
-      const auto hit = m.next();
-      const QString target = hit.captured(1).isEmpty() ? page : hit.captured(1);
-      SCOPED_TRACE((page + " -> " + hit.captured(0)).toStdString());
-      ++links;
-      QFile t(folder.filePath(target));
-      ASSERT_TRUE(t.open(QIODevice::ReadOnly));
-      if (!hit.captured(2).isEmpty()) {
-        EXPECT_TRUE(QString::fromUtf8(t.readAll()).contains("id=\"" + hit.captured(2) + "\""));
+  for (const char* lang : {"ru", "en"}) {
+    SCOPED_TRACE(lang);
+    const QDir folder(QString(":/help/") + lang);
+    const QStringList pages = folder.entryList({"*.html"});
+    ASSERT_GE(pages.size(), 12);
+    const QRegularExpression link(R"(href="([^"#]*)(?:#([^"]*))?")");
+    int links = 0;
+    for (const QString& page : pages) {
+      const QString html = readPage(folder.filePath(page));
+      ASSERT_FALSE(html.isEmpty());
+      for (auto m = link.globalMatch(html); m.hasNext();) {
+        const auto hit = m.next();
+        const QString target = hit.captured(1).isEmpty() ? page : hit.captured(1);
+        SCOPED_TRACE((page + " -> " + hit.captured(0)).toStdString());
+        ++links;
+        const QString linked = readPage(folder.filePath(target));
+        ASSERT_FALSE(linked.isEmpty());
+        if (!hit.captured(2).isEmpty()) {
+          EXPECT_TRUE(linked.contains("id=\"" + hit.captured(2) + "\""));
+        }
       }
     }
+    // Each page links back to the contents, and the contents to every page.
+    EXPECT_GE(links, 2 * (pages.size() - 1));
   }
-  // Each page links back to the contents, and the contents to every page.
-  EXPECT_GE(links, 2 * (pages.size() - 1));
+}
+
+// The outline of a page: its tags in order, each with the link or anchor it carries; the markers
+// of Russian originals are left out.
+QStringList outline(const QString& html) {
+  static const QRegularExpression tag(R"(<(/?\w+)(?:[^>]*?\s((?:href|id)="[^"]*"))?[^>]*>)");
+  QStringList tags;
+  for (auto m = tag.globalMatch(html); m.hasNext();) {
+    const auto hit = m.next();
+    if (hit.captured(1) != "span" && hit.captured(1) != "/span")
+      tags << hit.captured(1) + " " + hit.captured(2);
+  }
+  return tags;
+}
+
+// The English help is the Russian one translated page for page: the same files with the same
+// tags, links and anchors, and no Russian left except the Russian original of a quoted caption,
+// which stands in parentheses right after its English caption, as “Stop”
+// (<span lang="ru">«Остановить»</span>), so that a reader can match it with the Russian
+// interface.
+TEST_F(HelpTest, TheEnglishHelpIsTheRussianOnePageForPage) {
+  const QDir ru(":/help/ru");
+  const QDir en(":/help/en");
+  EXPECT_EQ(en.entryList({"*.html"}), ru.entryList({"*.html"}));
+  const QRegularExpression original(R"((?<=”)\s+\(<span lang="ru">«[^<>«»]+»</span>\))");
+  const QRegularExpression cyrillic(R"([\x{0400}-\x{04FF}])");
+  for (const QString& page : ru.entryList({"*.html"})) {
+    SCOPED_TRACE(page.toStdString());
+    QString english = readPage(en.filePath(page));
+    ASSERT_FALSE(english.isEmpty());
+    EXPECT_EQ(outline(english), outline(readPage(ru.filePath(page))));
+    english.remove(original);
+    const auto left = cyrillic.match(english);
+    EXPECT_FALSE(left.hasMatch()) << english.mid(left.capturedStart() - 60, 120).toStdString();
+    // Nothing else is marked Russian or quoted the Russian way.
+    EXPECT_FALSE(english.contains("lang=\"ru\""));
+    EXPECT_FALSE(english.contains(QChar(u'«')));
+  }
 }
 
 }  // namespace

@@ -197,6 +197,67 @@ TEST(RunLoop, AFailureEndsTheRunWithTheWindowsMessageAndKeepsTheState) {
   EXPECT_EQ(P.StopFlag, 0);
 }
 
+// x' = a x (overflowing once x is large enough) and y' = b with dt = 1 from x = 1, y = 0. A
+// failed step leaves the values it reached: an overflow in the second stage leaves the state
+// of the first stage's update and the derivatives of the second evaluation, and the work after
+// the step is not done; an overflow in the final sum of the stages leaves the summed state, on
+// which the work after the step has already been done.
+TEST(RunLoop, AFailedStepEndsTheRunWithTheValuesItReached) {
+  struct Case {
+    const char* what;
+    double a, b;      // x' = a x, or a itself when constant
+    bool constant;    // x' = a
+    double x, y, dx;  // Z(1), Z(2), DZ(1) after the failure
+    int stepsAfter;   // steps whose after-step work was done
+  };
+  const double inf = INFINITY;
+  const std::vector<Case> cases = {
+      // Stage 1: x' = 1e300, so x = 1e300 / 2 + 1 = 5e299; stage 2: 5e299 * 1e300 overflows.
+      {"second stage", 1e300, 1, false, 5e299, 0.5, inf, 0},
+      // Every stage gives 1e308; the sum 2 * 1e308 + ... overflows, the stages do not.
+      {"final sum", 1e308, 1, true, inf, 1, 1e308, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    struct Model : Experiment {
+      core::Program& P;
+      const Case& c;
+      int steps = 0, outputs = 0;
+      Model(core::Program& P, const Case& c) : P(P), c(c) {}
+      int stateSize() const override { return 2; }
+      void Diffur11() override {
+        P.DZ(1) = c.constant ? c.a : c.a * P.Z(1);
+        P.DZ(2) = c.b;
+      }
+      AfterStep afterStep() override {
+        ++steps;
+        return AfterStep::Continue;
+      }
+      void outputCycle() override { ++outputs; }
+      bool windowGone() const override { return false; }
+      core::Message failureMessage() const override { return {"Ошибка решения", "Vornel"}; }
+      std::optional<core::Message> noWindowMessage() const override { return std::nullopt; }
+    };
+    core::Program P;
+    FakeHost host;
+    Model m(P, c);
+    P.dt = 1;
+    P.NC0 = 1;
+    P.Z(1) = 1;
+    P.Z(2) = 0;
+    core::runLoop(P, host, m);
+    EXPECT_EQ(host.messages, (std::vector<core::Message>{{"Ошибка решения", "Vornel"}}));
+    EXPECT_EQ(P.Z(1), c.x);
+    EXPECT_EQ(P.Z(2), c.y);
+    EXPECT_EQ(P.DZ(1), c.dx);
+    EXPECT_EQ(P.K1(1), c.constant ? 1e308 : 1e300);
+    EXPECT_EQ(m.steps, c.stepsAfter);
+    EXPECT_EQ(m.outputs, 0);
+    EXPECT_EQ(P.T, 0);
+    EXPECT_EQ(P.NC, 0);
+  }
+}
+
 TEST(RunLoop, AFailureCanBringItsOwnMessage) {
   core::Program P;
   FakeHost host;

@@ -95,6 +95,7 @@ class LawsTest : public ::testing::Test {
     std::feclearexcept(FE_ALL_EXCEPT);
     computeForces(P);
     core::checkFp("law");
+    takeShownValues(P);
     return {{S.FX(21), S.FY(21)}, {S.FX(12), S.FY(12)}};
   }
 
@@ -277,6 +278,48 @@ TEST_F(LawsTest, FailuresOfTheLaws) {
   EXPECT_THROW(compute(kLorentz, {{0, 0}, {0, 0}, {10, 0}, {0, 25}}), core::Failure);
   // Coincident bodies.
   EXPECT_THROW(compute(kNewton, {{5, 5}, {0, 0}, {5, 5}, {0, 0}}), core::Failure);
+  // A direction that cannot be taken (its slope beyond the range of a real) fails the
+  // evaluation also where the law leaves the angle to the display: the line under law 7, the
+  // velocity of body 1 under law 1.
+  EXPECT_THROW(compute(kPostNewton2, {{0, 0}, {0, 0}, {1e-300, 1e10}, {0, 0}}), core::Failure);
+  EXPECT_THROW(compute(kNewton, {{0, 0}, {1e-300, 1e10}, {10, 0}, {0, 0}}), core::Failure);
+}
+
+// The angles and magnitudes a law does not read are shown from the inputs of the last
+// evaluation, whatever the body arrays hold by the time they are shown (a step unpacks its
+// final state into them). Body 1 at the origin moving along +y, body 2 on the x axis moving
+// along -x: the line is at 0 and Pi, the velocities at Pi/2 and Pi.
+TEST_F(LawsTest, ValuesLeftToTheDisplayAreThoseOfTheLastEvaluation) {
+  const Bodies b{{0, 0}, {0, 2}, {10, 0}, {-3, 0}};
+  for (int law : {kNewton, kNewtonDX2, kHall, kLinear, kPostNewton1, kPostNewton2}) {
+    SCOPED_TRACE(law);
+    S.Law = law;
+    P.Niter = 10;
+    P.X(1) = b.x1.x;
+    P.Y(1) = b.x1.y;
+    P.VX(1) = b.v1.x;
+    P.VY(1) = b.v1.y;
+    P.X(2) = b.x2.x;
+    P.Y(2) = b.x2.y;
+    P.VX(2) = b.v2.x;
+    P.VY(2) = b.v2.y;
+    P.V(1) = norm(b.v1);
+    P.V(2) = norm(b.v2);
+    S.Q1 = S.Q2 = S.F(21) = S.F(12) = -1;
+    computeForces(P);
+    for (int i = 1; i <= 2; ++i) P.X(i) = P.Y(i) = P.VX(i) = P.VY(i) = 1;
+    takeShownValues(P);
+    // The velocities against the present line, also where the law measures from retarded
+    // positions (then Q12 is the retarded direction of the law).
+    EXPECT_DOUBLE_EQ(S.Q1, P.Pi / 2);
+    EXPECT_DOUBLE_EQ(S.Q2, 0);
+    if (law != kNewtonDX2) {
+      EXPECT_EQ(S.Q12, 0);
+      EXPECT_DOUBLE_EQ(S.Q21, P.Pi);
+    }
+    EXPECT_DOUBLE_EQ(S.F(21), std::hypot(S.FX(21), S.FY(21)));
+    EXPECT_DOUBLE_EQ(S.F(12), std::hypot(S.FX(12), S.FY(12)));
+  }
 }
 
 // The retarded position of a source in uniform motion solves |x1 - (x2 - v t)| = Vs t.

@@ -157,6 +157,30 @@ TEST_F(LoopTest, BodyThreeMovesThroughTheStages) {
   EXPECT_NEAR(ay * S.m1, -f3 * 300 / d3, 1e-12);
 }
 
+// Body 2 flies at body 1 so fast that the second stage puts it on body 1: the step fails there
+// and leaves what that stage reached, body 3 half a step on and nothing recorded for the step.
+TEST_F(LoopTest, AStepFailingInItsSecondStageLeavesThatStage) {
+  motion.body3 = true;
+  motion.sphere = true;
+  S.m3 = 1;
+  P.X(1) = 0;
+  P.Y(1) = 0;
+  P.X(2) = 10;
+  P.Y(2) = 0;
+  P.VX(2) = -20000;  // 0.001 s * 20000 m/s = 20 m: half of it in the first stage
+  P.X(3) = 7;
+  P.Y(3) = -300;
+  P.VX(3) = 4;
+  start();
+  EXPECT_THROW(loop.step(), core::Failure);
+  EXPECT_EQ(P.Z(4), 0);
+  EXPECT_EQ(P.X(2), 0);
+  EXPECT_EQ(P.X(3), 0.001 * 4 / 2 + 7);
+  EXPECT_EQ(P.DZ(10), INFINITY);  // the pull of body 1 on body 2 at distance 0
+  EXPECT_EQ(P.T, 0);
+  EXPECT_EQ(S.AX(2), 0);
+}
+
 TEST_F(LoopTest, TimeDilationShrinksTheStep) {
   flags.timeDilation = true;
   P.X(2) = 50;
@@ -243,6 +267,7 @@ TEST_F(LoopTest, SchwarzschildBodyTwoInThePlaneBetweenSteps) {
   S.Move1 = 0;
   start();
   steps(1);
+  loop.takeShownValues();
   // Body 1 held with zero velocity; body 2 in the plane, at its polar radius about body 1.
   EXPECT_EQ(P.X(1), 10);
   EXPECT_EQ(P.Y(1), 20);

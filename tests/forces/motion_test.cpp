@@ -63,6 +63,8 @@ TEST_F(MotionTest, NewtonianAccelerationsAndTheUnpackedState) {
   EXPECT_EQ(P.X(2), 6);
   EXPECT_EQ(P.Y(2), 8);
   EXPECT_EQ(P.VX(1), 3);
+  // The law does not read the speed: the display takes it.
+  takeShownValues(P);
   EXPECT_EQ(P.V(1), 5);
   EXPECT_EQ(S.m1, 20);
   EXPECT_EQ(S.mi2, 1);
