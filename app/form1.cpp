@@ -1,8 +1,13 @@
 #include "app/form1.h"
 
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
 
+#include "app/about.h"
 #include "core/failure.h"
 #include "ui/attempt.h"
 
@@ -17,15 +22,16 @@ Form1::Form1(ui::App& app)
   setGeometryTwips(60, 450, 11805, 6660);
   setFixedSize(size());
 
-  ui::addCaption(*this, "ML, м/см", ui::Twips{120, 5520, 720, 330});
-  ui::addCaption(*this, "MT, с/см", ui::Twips{2040, 5520, 720, 330});
-  ui::addCaption(*this, "MV, (м/с)/см", ui::Twips{3960, 5520, 960, 330});
-  ui::addCaption(*this, "MA, (м/с^2)/см", ui::Twips{5880, 5520, 1200, 330});
-  ui::addCaption(*this, "Mv/v0, (ед./см)", ui::Twips{8160, 5520, 1140, 330});
-  ui::addCaption(*this, "MF, Н/см", ui::Twips{10020, 5520, 720, 330});
-  ui::addCaption(*this, "X0, см", ui::Twips{6480, 5880, 540, 330});
-  ui::addCaption(*this, "Y0, см", ui::Twips{7680, 5880, 540, 330});
-  ui::addCaption(*this, "Скорость потенциала Vs, м/с", ui::Twips{8880, 5880, 2280, 330});
+  captions_ = {
+      ui::addCaption(*this, "ML, м/см", ui::Twips{120, 5520, 720, 330}),
+      ui::addCaption(*this, "MT, с/см", ui::Twips{2040, 5520, 720, 330}),
+      ui::addCaption(*this, "MV, (м/с)/см", ui::Twips{3960, 5520, 960, 330}),
+      ui::addCaption(*this, "MA, (м/с^2)/см", ui::Twips{5880, 5520, 1200, 330}),
+      ui::addCaption(*this, "Mv/v0, (ед./см)", ui::Twips{8160, 5520, 1140, 330}),
+      ui::addCaption(*this, "MF, Н/см", ui::Twips{10020, 5520, 720, 330}),
+      ui::addCaption(*this, "X0, см", ui::Twips{6480, 5880, 540, 330}),
+      ui::addCaption(*this, "Y0, см", ui::Twips{7680, 5880, 540, 330}),
+      ui::addCaption(*this, "Скорость потенциала Vs, м/с", ui::Twips{8880, 5880, 2280, 330})};
 
   launcher(Command12, "Form10");
   launcher(Command18, "Form11");
@@ -47,7 +53,120 @@ Form1::Form1(ui::App& app)
 
   Command6.onClick([this] { savePicture(); });
   Command16.onClick([this] { this->app.closeAll(); });
+  // Ctrl+Q in any window presses this button.
+  app.exitProgram = [this] { Command16.click(); };
   Picture1.onMouseDown([this](double x, double y) { markPoint(x, y); });
+}
+
+Form1::~Form1() {
+  app.exitProgram = nullptr;
+}
+
+// --- Room for the other windows ------------------------------------------------------------------
+
+namespace {
+
+// The free strip beside the main window that an experiment window needs; on a screen that
+// leaves less, the rows under the drawing area re-flow into its left three quarters, so that
+// a window beside it may come down over the last quarter of the drawing and no launcher.
+constexpr int kLeastStrip = 420;
+constexpr int kRowGap = 4;
+constexpr int kItemGap = 10;
+constexpr int kMargin = 4;
+
+}  // namespace
+
+void Form1::fitScreen(const QRect& available) {
+  // The room beside the main window at its documented place on that screen.
+  const int beside = available.width() - (ui::px(60) + ui::px(11805) + 2 * kMargin);
+  bool narrow = beside < kLeastStrip;
+  if (narrow) {
+    // Only where the window, taller so, still fits the screen's height under its top.
+    if (!compact_ || !rowsLaid_) layRows(true);
+    if (ui::px(450) + height() > available.height()) narrow = false;
+  }
+  if (narrow != compact_ || !rowsLaid_) layRows(narrow);
+}
+
+void Form1::showEvent(QShowEvent* e) {
+  ui::Form::showEvent(e);
+  if (screenWatched_ || windowHandle() == nullptr) return;
+  screenWatched_ = true;
+  QObject::connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* s) {
+    if (s != nullptr) fitScreen(s->availableGeometry());
+  });
+}
+
+void Form1::layRows(bool compact) {
+  core::FpFlagsKeeper keep;
+  compact_ = compact;
+  rowsLaid_ = true;
+  const QSize documented(ui::px(11805), ui::px(6660));
+  if (!compact) {
+    const QSize grown = documented + fitDocumentedPlaces();
+    area()->setMinimumSize(grown);
+    setFixedSize(grown + QSize(0, menuHeight()));
+    return;
+  }
+  // The scale fields each with its caption, then the launchers, left to right and row by row
+  // within three quarters of the drawing area's width.
+  const std::vector<std::vector<QWidget*>> scales = {
+      {captions_[0], Text19.widget()}, {captions_[1], Text18.widget()},
+      {captions_[2], Text57.widget()}, {captions_[3], Text2.widget()},
+      {captions_[4], Text1.widget()},  {captions_[5], Text27.widget()},
+      {captions_[6], Text4.widget()},  {captions_[7], Text3.widget()},
+      {captions_[8], Text12.widget()}};
+  const std::vector<std::vector<QWidget*>> launchers = {
+      {Command12.widget()}, {Command18.widget()}, {Command17.widget()},
+      {Command19.widget()}, {Command1.widget()},  {Command2.widget()},
+      {Command5.widget()},  {Command4.widget()},  {Command6.widget(), Text20.widget()},
+      {Command3.widget()},  {Command16.widget()}};
+  const int limit = Picture1.widget()->width() * 3 / 4;
+  int y = Picture1.widget()->height() + kRowGap;
+  auto flow = [&](const std::vector<std::vector<QWidget*>>& items) {
+    int x = kMargin, rowHeight = 0;
+    for (const std::vector<QWidget*>& item : items) {
+      int width = 0, height = 0;
+      for (QWidget* w : item) {
+        width += (width > 0 ? kRowGap : 0) + std::max(w->sizeHint().width(), w->minimumWidth());
+        height = std::max(height, w->sizeHint().height());
+      }
+      if (x > kMargin && x + width > limit) {
+        x = kMargin;
+        y += rowHeight + kRowGap;
+        rowHeight = 0;
+      }
+      int wx = x;
+      for (QWidget* w : item) {
+        const int ww = std::max(w->sizeHint().width(), w->minimumWidth());
+        w->setGeometry(wx, y, ww, height);
+        wx += ww + kRowGap;
+      }
+      x += width + kItemGap;
+      rowHeight = std::max(rowHeight, height);
+    }
+    y += rowHeight + kRowGap;
+  };
+  flow(scales);
+  flow(launchers);
+  const QSize size(documented.width(), y + kMargin);
+  area()->setMinimumSize(size);
+  setFixedSize(size + QSize(0, menuHeight()));
+}
+
+QRect Form1::drawingOnScreen() const {
+  const QWidget* pic = Picture1.widget();
+  return {pic->mapToGlobal(QPoint(0, 0)), pic->size()};
+}
+
+QRect Form1::launchersOnScreen() const {
+  QRect rows;
+  for (const QObject* o : Picture1.widget()->parentWidget()->children()) {
+    const auto* w = qobject_cast<const QWidget*>(o);
+    if (w == nullptr || w == Picture1.widget() || w->isHidden()) continue;
+    rows |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  }
+  return rows;
 }
 
 void Form1::load() {
@@ -82,6 +201,13 @@ void Form1::addFileMenuItems(QMenu& menu) {
   menu.addSeparator();
   addMenuItem(menu, "Сохранить рисунок как…", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
               [this] { savePictureAs(); });
+}
+
+void Form1::addHelpMenuItems(QMenu& help) {
+  help.addSeparator();
+  addMenuItem(help, "О программе Vornel1…", QKeySequence(), [this] {
+    app.dialogs.message({aboutText(), aboutTitle(), core::MessageKind::About});
+  });
 }
 
 void Form1::savePictureAs() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/app.h"
 #include "ui/form.h"
@@ -12,7 +13,15 @@ namespace app {
 class Form1 : public ui::Form {
  public:
   explicit Form1(ui::App& app);
+  ~Form1() override;
   void load() override;
+
+  // On a screen with too little room beside the main window, the rows under the drawing area
+  // re-flow into its left three quarters; elsewhere they stand at their documented places.
+  void fitScreen(const QRect& available) override;
+  bool compact() const { return compact_; }
+  QRect drawingOnScreen() const override;
+  QRect launchersOnScreen() const override;
 
   ui::PictureBox Picture1{*this, "Picture1", app.picture(), ui::Twips{0, 0, 11805, 5445}};
 
@@ -83,9 +92,18 @@ class Form1 : public ui::Form {
   // its drawing area and reads its scale fields.
   void onCloseBox() override;
   void addFileMenuItems(QMenu& menu) override;
+  // "Справка": the about box of the program, after the help on the window.
+  void addHelpMenuItems(QMenu& menu) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void launcher(ui::Button& button, const char* formName);
+  void layRows(bool compact);
+
+  std::vector<QLabel*> captions_;  // ML MT MV MA Mv MF X0 Y0 Vs
+  bool compact_ = false;
+  bool rowsLaid_ = false;
+  bool screenWatched_ = false;
   void savePicture();
   void markPoint(double px, double py);
 };

@@ -7,9 +7,10 @@
 
 namespace core {
 
-// What a message box tells: that something failed, advice the user should act on, or a Yes/No
-// question. The box shows the icon of its kind.
-enum class MessageKind { Error, Warning, Question };
+// What a message box tells: that something failed, advice the user should act on, a Yes/No
+// question, or what the program is (the desktop's standard about box). The box shows the icon
+// of its kind.
+enum class MessageKind { Error, Warning, Question, About };
 
 // A message box: its text and its title, and its kind.
 struct Message {

@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "app/grids.h"
+#include "app/run_control.h"
 #include "core/failure.h"
 #include "ui/attempt.h"
 
@@ -177,8 +178,7 @@ void Form11::calculate() {
     in.source.VY = Text19.value();
     P.VXiso = Text3.value();
     app::Form1& f1 = app::mainForm(app);
-    P.ML = f1.Text19.value();
-    P.MV = f1.Text57.value();
+    app::readScales(P, app, {app::Scale::ML, app::Scale::MV});
     in.Vs0 = f1.Text12.value();
     P.Vs = in.Vs0;
     in.taso = Text65.value();

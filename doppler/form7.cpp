@@ -142,7 +142,10 @@ Form7::Form7(ui::App& app)
     : ui::Form(app, "Form7", "Vornel1     Form7        Расчетная схема к эффекту Доплера") {
   // The texts stay listed so that script mode can show the diagram's labels.
   diagram_.keepTexts(true);
-  setFixedSize(kWidth, kHeight);
+  // Never larger than its diagram; narrower where the screen leaves less room, the diagram
+  // then scrolling sideways.
+  resize(kWidth, kHeight);
+  setMaximumSize(kWidth, kHeight);
 }
 
 void Form7::load() {

@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "app/grids.h"
+#include "app/run_control.h"
 #include "core/numtext.h"
 #include "doppler/form4.h"
 #include "doppler/frequency_graph.h"
@@ -157,11 +158,7 @@ void Form9::syncOptions() {
 }
 
 void Form9::readScales() {
-  const app::Form1& f1 = app::mainForm(app);
-  P.ML = f1.Text19.value();
-  P.MT = f1.Text18.value();
-  P.Mv = f1.Text1.value();
-  P.MF = f1.Text27.value();
+  app::readScales(P, app, {app::Scale::ML, app::Scale::MT, app::Scale::Mv, app::Scale::MF});
 }
 
 void Form9::clearPicture() {
@@ -195,8 +192,7 @@ void Form9::readInputs() {
   P.Y(2) = Text6.value();
   P.VX(2) = Text4.value();
   P.VY(2) = Text8.value();
-  const app::Form1& f1 = app::mainForm(app);
-  P.Vs = f1.Text12.value();
+  app::readScales(P, app, {app::Scale::Vs});
   P.Vs2 = P.Vs * P.Vs;
   readScales();
   model_.K = Text11.value();

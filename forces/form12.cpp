@@ -1,12 +1,12 @@
 #include "forces/form12.h"
 
 #include <QAbstractButton>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 
 #include "app/form1.h"
 #include "app/grids.h"
+#include "app/run_control.h"
 #include "forces/analysis.h"
 #include "forces/drawing.h"
 #include "forces/form12_messages.h"
@@ -101,10 +101,19 @@ Form12::Form12(ui::App& app)
     converted_ = false;
     ui::attempt(this->app.dialogs, msg::kBadInput, [this] { setInitialData(); });
   });
-  Command1.onClick([this] { startExperiment(); });
-  Command2.onClick([this] { P.StopFlag = 1; });
-  Command3.onClick([this] { continueExperiment(); });
-  Command4.onClick([this] { makeNC0Steps(); });
+  runControl_ = std::make_unique<app::RunControl>(
+      *this, msg::kBadInput, app::RunControl::Buttons{Command1, Command2, Command3, Command4},
+      app::RunControl::Actions{.start =
+                                   [this] {
+                                     readModel();
+                                     readRunInputs();
+                                     return true;
+                                   },
+                               .prepare = [this] { return prepareStart(); },
+                               .prepareFailed = msg::kSolveFailed,
+                               .resume = [this] { readContinueInputs(); },
+                               .steps = [this] { app::readSteps(P, Text10); },
+                               .run = [this] { runExperiment(); }});
   Command5.onClick([this] { app::clearAndDrawGrid(this->app.picture(), app::Grid::Mechanics); });
   Command16.onClick([this] { closeForm(); });
   Command6.onClick([this] { startInMovingFrame(); });
@@ -145,14 +154,6 @@ void Form12::layOut() {
   for (ui::Label* l : {&Label16, &Label17, &Label22, &Label23, &Label29, &Label27}) {
     static_cast<QLabel*>(l->widget())->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   }
-  // Rows of their own keep their controls together at the left.
-  for (ui::Container* c : std::initializer_list<ui::Container*>{&masses_, &points_, &plots_,
-                                                                &linear_, &tests_, &field_}) {
-    auto* grid = static_cast<QGridLayout*>(c->area()->layout());
-    grid->setColumnStretch(grid->columnCount(), 1);
-  }
-  // The rest of a 768-pixel screen, under the title bar and above the task bar.
-  more_.fit(196);
 }
 
 void Form12::load() {
@@ -255,14 +256,11 @@ void Form12::setInitialData() {
   P.X(3) = Text16.value();
   P.VX(3) = Text12.value();
   S.K = Text81.value();
-  P.Vs = f1.Text12.value();
+  app::readScales(P, app, {app::Scale::Vs});
   P.Vs2 = P.Vs * P.Vs;
   P.VXiso = Text28.value();
-  P.MT = f1.Text18.value();
-  P.ML = f1.Text19.value();
-  P.MF = f1.Text27.value();
-  P.MV = f1.Text57.value();
-  P.MA = f1.Text2.value();
+  app::readScales(P, app,
+                  {app::Scale::MT, app::Scale::ML, app::Scale::MF, app::Scale::MV, app::Scale::MA});
 
   if (Check12.checked()) {
     readLaw();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/run_control.h"
 #include "forces/analysis.h"
 #include "forces/drawing.h"
 #include "forces/loop.h"
@@ -11,7 +12,6 @@
 #include "ui/app.h"
 #include "ui/form.h"
 #include "ui/panel.h"
-#include "ui/scroll_panel.h"
 
 namespace forces {
 
@@ -27,15 +27,15 @@ class Form12 : public ui::Form {
   void load() override;
 
  private:
-  // Groups, top to bottom: the bodies as typed, the law, the results of the run and the buttons
-  // that run it, always in view; below them, scrolled, the model's options with the step and
-  // the running means, the drawing and the plots, the set-up of the initial data, the moving
-  // frame, the reference tests and the field picture.
+  // Groups, in order: the bodies as typed, the law, the results of the run and the buttons
+  // that run it; then the model's options with the step and the running means, the drawing
+  // and the plots, the set-up of the initial data, the moving frame, the reference tests and
+  // the field picture.
   Panel bodies_{*this, ui::Cell{0, 0}};
   Panel masses_{bodies_, ui::Cell{4, 0, 1, 8}};
   Panel results_{*this, ui::Cell{2, 0}};
   Panel buttons_{*this, ui::Cell{3, 0}};
-  ui::ScrollPanel more_{*this, ui::Cell{4, 0}};
+  Panel more_{*this, ui::Cell{4, 0}};
   Panel model_{more_, ui::Cell{0, 0}};
   Panel drawing_{more_, ui::Cell{1, 0}};
   Panel points_{drawing_, ui::Cell{2, 0, 1, 4}};
@@ -291,14 +291,13 @@ class Form12 : public ui::Form {
   void showComparison();
 
   // --- Running ----------------------------------------------------------------------------------
-  void startExperiment();
   void readModel();
   void readRunInputs();
   bool prepareStart();
   // The captions of the result boxes that follow the law (polar ones under the Schwarzschild law).
   void captionResults(bool polar);
-  void continueExperiment();
-  void makeNC0Steps();
+  // What "Продолжить" reads.
+  void readContinueInputs();
   void runExperiment();
   void outputCycle();
   void showResults();
@@ -328,6 +327,7 @@ class Form12 : public ui::Form {
   AnalysisOptions analysis_;
   Loop loop_{P, motion_, loopFlags_};
   std::unique_ptr<Run> run_;
+  std::unique_ptr<app::RunControl> runControl_;
   // The model holds the conversion to real values of the last "Задать исходные данные", which
   // a start with "+ преобразовать данные ..." runs as it stands.
   bool converted_ = false;

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/form1.h"
 #include "app/grids.h"
+#include "app/run_control.h"
 #include "core/numtext.h"
 #include "forces/field_picture.h"
 #include "forces/form12.h"
@@ -35,12 +35,11 @@ void Form12::drawFieldPicture() {
 
 bool Form12::readFieldInputs() {
   core::ForcesState& S = P.forces;
-  app::Form1& f1 = app::mainForm(app);
   S.m01 = Text49.value();
   S.m1 = S.m01;
   S.m02 = Text80.value();
   S.m2 = S.m02;
-  P.Vs = f1.Text12.value();
+  app::readScales(P, app, {app::Scale::Vs});
   P.Vs2 = P.Vs * P.Vs;
   S.K = Text81.value();
 
@@ -76,9 +75,7 @@ bool Form12::readFieldInputs() {
     S.A1 = std::sqrt(S.A1x * S.A1x + S.A1y * S.A1y);
     S.A2 = std::sqrt(S.A2x * S.A2x + S.A2y * S.A2y);
   }
-  P.ML = f1.Text19.value();
-  P.MV = f1.Text57.value();
-  P.MF = f1.Text27.value();
+  app::readScales(P, app, {app::Scale::ML, app::Scale::MV, app::Scale::MF});
 
   for (ui::TextBox* b : {&Text11, &Text18, &Text17, &Text21, &Text22, &Text23, &Text29, &Text24,
                          &Text25, &Text26, &Text30, &Text32, &Text33, &Text34, &Text35}) {

@@ -1,7 +1,7 @@
 // The experiment in the moving frame: the data typed for the rest frame, transformed into the
 // frame that moves along x with VXiso, and the ordinary run on them there.
 
-#include "app/form1.h"
+#include "app/run_control.h"
 #include "forces/form12.h"
 #include "forces/form12_messages.h"
 #include "forces/laws.h"
@@ -69,19 +69,13 @@ void Form12::readMovingFrameInputs() {
   P.Y(3) = Text40.value();
   P.VX(3) = Text12.value();
   S.dt0 = Text9.value();
-  P.NC0 = Text10.count();
+  app::readSteps(P, Text10);
   P.Niter = Text15.count();
   S.DotNo = Text82.count();
   S.DotDiam = Text62.value();
-  app::Form1& f1 = app::mainForm(app);
-  P.MT = f1.Text18.value();
-  P.ML = f1.Text19.value();
-  P.MF = f1.Text27.value();
-  P.MV = f1.Text57.value();
-  P.MA = f1.Text2.value();
-  P.Mv = f1.Text1.value();
-  P.X0 = f1.Text4.value();
-  P.Y0 = f1.Text3.value();
+  app::readScales(P, app,
+                  {app::Scale::MT, app::Scale::ML, app::Scale::MF, app::Scale::MV, app::Scale::MA,
+                   app::Scale::Mv, app::Scale::X0, app::Scale::Y0});
   P.VY(3) = 0;
 }
 

@@ -3,6 +3,7 @@
 // analysis the scenario asks for; and the window that compares the two post-Newtonian laws.
 
 #include "app/form1.h"
+#include "app/run_control.h"
 #include "forces/form12.h"
 #include "forces/form12_messages.h"
 #include "forces/form3.h"
@@ -49,15 +50,14 @@ void Form12::setUpTest(ReferenceTest t) {
     pic.circle(P.X(3) / P.ML + P.X0, P.Y(3) / P.ML + P.Y0, 0.2, ui::RGB(250, 0, 0));
   }
 
-  P.NC0 = Text10.count();
+  app::readSteps(P, Text10);
   P.Niter = Text15.count();
   Text9.setNumber(P.dt);
   S.dt0 = P.dt;
   app::Form1& f1 = app::mainForm(app);
   f1.Text18.setNumber(P.MT);
   f1.Text19.setNumber(P.ML);
-  P.MF = f1.Text27.value();
-  P.MV = f1.Text57.value();
+  app::readScales(P, app, {app::Scale::MF, app::Scale::MV});
   S.DotDiam = Text62.value();
   S.DotNo = Text82.count();
   S.N = Text31.value();

@@ -1,7 +1,7 @@
 // The experiment of the potentials window: its start, the run on the shared loop, and what
 // each output cycle shows.
 
-#include "app/form1.h"
+#include "app/run_control.h"
 #include "core/numtext.h"
 #include "forces/form12.h"
 #include "forces/form12_messages.h"
@@ -32,18 +32,6 @@ void Form12::captionResults(bool polar) {
   Label27.setCaption(polar ? "Q3" : "Q31");
 }
 
-void Form12::startExperiment() {
-  if (!ui::attempt(app.dialogs, msg::kBadInput, [this] {
-        readModel();
-        readRunInputs();
-      })) {
-    return;
-  }
-  bool go = false;
-  if (!ui::attempt(app.dialogs, msg::kSolveFailed, [&] { go = prepareStart(); })) return;
-  if (go) runExperiment();
-}
-
 void Form12::readModel() {
   core::ForcesState& S = P.forces;
   // The model converted to real values runs as the conversion left it.
@@ -61,14 +49,9 @@ void Form12::readModel() {
   P.VX(3) = Text12.value();
   P.VY(3) = 0;
   P.VXiso = Text28.value();
-  app::Form1& f1 = app::mainForm(app);
-  P.MT = f1.Text18.value();
-  P.ML = f1.Text19.value();
-  P.MF = f1.Text27.value();
-  P.MV = f1.Text57.value();
-  P.MA = f1.Text2.value();
-  P.Mv = f1.Text1.value();
-  P.Vs = f1.Text12.value();
+  app::readScales(P, app,
+                  {app::Scale::MT, app::Scale::ML, app::Scale::MF, app::Scale::MV, app::Scale::MA,
+                   app::Scale::Mv, app::Scale::Vs});
   P.Vs2 = P.Vs * P.Vs;
   S.K = Text81.value();
   converted_ = false;
@@ -83,14 +66,12 @@ void Form12::readModel() {
 void Form12::readRunInputs() {
   core::ForcesState& S = P.forces;
   S.dt0 = Text9.value();
-  P.NC0 = Text10.count();
+  app::readSteps(P, Text10);
   P.Niter = Text15.count();
   S.DotNo = Text82.count();
   S.N = Text31.value();
   S.DotDiam = Text62.value();
-  app::Form1& f1 = app::mainForm(app);
-  P.X0 = f1.Text4.value();
-  P.Y0 = f1.Text3.value();
+  app::readScales(P, app, {app::Scale::X0, app::Scale::Y0});
 }
 
 // What comes before the motion: body 3's field, the axes and the data printed, the
@@ -173,24 +154,14 @@ void Form12::prepareBody3AndAxes() {
 
 // --- Continue, NC0 steps, the run ---------------------------------------------------------------
 
-void Form12::continueExperiment() {
-  const bool read = ui::attempt(app.dialogs, msg::kBadInput, [this] {
-    P.NC0 = Text10.count();
-    P.forces.dt0 = Text9.value();
-    P.dt = P.forces.dt0;
-    app::Form1& f1 = app::mainForm(app);
-    P.MT = f1.Text18.value();
-    P.ML = f1.Text19.value();
-    P.StopFlag = 0;
-    P.forces.DotNo = Text82.count();
-  });
-  if (read) runExperiment();
-}
-
-void Form12::makeNC0Steps() {
-  if (!ui::attempt(app.dialogs, msg::kBadInput, [this] { P.NC0 = Text10.count(); })) return;
-  P.StopFlag = 1;
-  runExperiment();
+void Form12::readContinueInputs() {
+  app::readSteps(P, Text10);
+  P.forces.dt0 = Text9.value();
+  P.dt = P.forces.dt0;
+  app::readScales(P, app, {app::Scale::MT, app::Scale::ML});
+  // The run is cleared to go on before the last box is read.
+  P.StopFlag = 0;
+  P.forces.DotNo = Text82.count();
 }
 
 // --- Output cycle

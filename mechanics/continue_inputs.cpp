@@ -1,16 +1,14 @@
 #include "mechanics/continue_inputs.h"
 
-#include "app/form1.h"
+#include "app/run_control.h"
 
 namespace mechanics {
 
 void readContinueInputs(core::Program& P, ui::App& app, const ui::TextBox& steps,
                         const ui::TextBox& dt) {
-  P.NC0 = steps.count();
+  app::readSteps(P, steps);
   P.dt = dt.value();
-  app::Form1& f1 = app::mainForm(app);
-  P.MT = f1.Text18.value();
-  P.ML = f1.Text19.value();
+  app::readScales(P, app, {app::Scale::MT, app::Scale::ML});
 }
 
 }  // namespace mechanics

@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "app/grids.h"
+#include "app/run_control.h"
 #include "ui/attempt.h"
 
 namespace mechanics {
@@ -94,11 +95,17 @@ Form13::Form13(ui::App& app)
                    [this] { readOptions(); });
   readOptions();
 
-  Command1.onClick([this] { startExperiment(); });
+  // Continue reads nothing: the steps and the step stay as the start read them.
+  runControl_ = std::make_unique<app::RunControl>(
+      *this, kBadInput, app::RunControl::Buttons{Command1, Command2, Command3, Command10},
+      app::RunControl::Actions{.start =
+                                   [this] {
+                                     readAndStart();
+                                     return true;
+                                   },
+                               .steps = [this] { P.NC = 0; },
+                               .run = [this] { runExperiment(); }});
   setDefaultButton(Command1);
-  Command2.onClick([this] { P.StopFlag = 1; });
-  Command3.onClick([this] { continueExperiment(); });
-  Command10.onClick([this] { makeNC0Steps(); });
   Command5.onClick([this] { clearPicture(); });
   Command4.onClick([this] { closeForm(); });
 }
@@ -134,12 +141,6 @@ void Form13::readOptions() {
 
 // --- Run control ---------------------------------------------------------------------------------
 
-void Form13::startExperiment() {
-  if (!ui::attempt(app.dialogs, kBadInput, [this] { readAndStart(); })) return;
-  P.StopFlag = 0;
-  runExperiment();
-}
-
 void Form13::readAndStart() {
   model_.m10 = Text1.value();
   model_.D1 = Text3.value();
@@ -157,17 +158,13 @@ void Form13::readAndStart() {
   P.Y(2) = Text20.value();
   model_.setContactStiffness();
   P.dt = Text54.value();
-  P.NC0 = Text55.count();
+  app::readSteps(P, Text55);
   if (P.NC0 < 1) P.NC0 = 1;
 
-  app::Form1& f1 = app::mainForm(app);
-  P.Vs = f1.Text12.value();
+  using app::Scale;
+  app::readScales(P, app, {Scale::Vs});
   P.Vs2 = P.Vs * P.Vs;
-  P.MT = f1.Text18.value();
-  P.ML = f1.Text19.value();
-  P.MF = f1.Text27.value();
-  P.MV = f1.Text57.value();
-  P.MA = f1.Text2.value();
+  app::readScales(P, app, {Scale::MT, Scale::ML, Scale::MF, Scale::MV, Scale::MA});
 
   model_.measureSpeeds();
   Text52.setNumber(model_.momentum(Check2.checked()));
@@ -179,17 +176,6 @@ void Form13::readAndStart() {
   VY1o = P.VY(1);
   VX2o = P.VX(2);
   VY2o = P.VY(2);
-}
-
-void Form13::continueExperiment() {
-  P.StopFlag = 0;
-  runExperiment();
-}
-
-void Form13::makeNC0Steps() {
-  P.NC = 0;
-  P.StopFlag = 1;
-  runExperiment();
 }
 
 void Form13::runExperiment() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/run_control.h"
 #include "core/run.h"
 #include "mechanics/collision_model.h"
 #include "ui/app.h"
@@ -131,10 +132,7 @@ class Form13 : public ui::Form {
  private:
   class Run;
 
-  void startExperiment();
   void readAndStart();
-  void continueExperiment();
-  void makeNC0Steps();
   void runExperiment();
   void clearPicture();
   void readOptions();
@@ -145,6 +143,7 @@ class Form13 : public ui::Form {
 
   CollisionModel model_{P};
   std::unique_ptr<Run> run_;
+  std::unique_ptr<app::RunControl> runControl_;
   // The animation stores a trajectory point per frame; only then can the store run out.
   bool storing_ = true;
   // The stored trajectories, kept drawn over everything else.

@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "app/grids.h"
+#include "app/run_control.h"
 #include "core/numtext.h"
 #include "mechanics/continue_inputs.h"
 #include "ui/attempt.h"
@@ -64,10 +65,13 @@ Form5::Form5(ui::App& app)
                    [this](bool on) { model_.stopAtTarget = on; });
 
   setDefaultButton(Command1);
-  Command1.onClick([this] { startExperiment(); });
-  Command2.onClick([this] { P.StopFlag = 1; });
-  Command3.onClick([this] { continueExperiment(); });
-  Command4.onClick([this] { makeNC0Steps(); });
+  runControl_ = std::make_unique<app::RunControl>(
+      *this, kBadInput, app::RunControl::Buttons{Command1, Command2, Command3, Command4},
+      app::RunControl::Actions{
+          .start = [this] { return readAndStart(); },
+          .resume = [this] { readContinueInputs(P, this->app, Text9, Text10); },
+          .steps = [this] { app::readSteps(P, Text9); },
+          .run = [this] { runExperiment(); }});
   Command5.onClick([this] { clearPicture(); });
   Command6.onClick([this] { closeForm(); });
 }
@@ -92,14 +96,6 @@ void Form5::clearPicture() {
 
 // --- Run control ---------------------------------------------------------------------------------
 
-void Form5::startExperiment() {
-  bool runs = false;
-  if (!ui::attempt(app.dialogs, kBadInput, [&] { runs = readAndStart(); })) return;
-  if (!runs) return;
-  P.StopFlag = 0;
-  runExperiment();
-}
-
 bool Form5::readAndStart() {
   BoxModel& b = model_;
   b.m = Text1.value();
@@ -113,17 +109,12 @@ bool Form5::readAndStart() {
   b.R = Text8.value();
   b.L3 = Text7.value();
   P.dt = Text10.value();
-  P.NC0 = Text9.count();
+  app::readSteps(P, Text9);
 
-  app::Form1& f1 = app::mainForm(app);
-  P.Vs = f1.Text12.value();
+  using app::Scale;
+  app::readScales(P, app, {Scale::Vs});
   P.Vs2 = P.Vs * P.Vs;
-  P.X0 = f1.Text4.value();
-  P.Y0 = f1.Text3.value();
-  P.MT = f1.Text18.value();
-  P.ML = f1.Text19.value();
-  P.MF = f1.Text27.value();
-  P.MV = f1.Text57.value();
+  app::readScales(P, app, {Scale::X0, Scale::Y0, Scale::MT, Scale::ML, Scale::MF, Scale::MV});
   if (!Option4.checked()) return false;  // dragging a mass: the scales are all it reads
 
   b.place();
@@ -132,20 +123,6 @@ bool Form5::readAndStart() {
                          "        X(2) = X(3) - R2=  " + core::printedNumber(P.X(2)));
   b.launch(Check5.checked());
   return true;
-}
-
-void Form5::continueExperiment() {
-  const bool read =
-      ui::attempt(app.dialogs, kBadInput, [this] { readContinueInputs(P, app, Text9, Text10); });
-  if (!read) return;
-  P.StopFlag = 0;
-  runExperiment();
-}
-
-void Form5::makeNC0Steps() {
-  if (!ui::attempt(app.dialogs, kBadInput, [this] { P.NC0 = Text9.count(); })) return;
-  P.StopFlag = 1;
-  runExperiment();
 }
 
 void Form5::runExperiment() {

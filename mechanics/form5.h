@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/run_control.h"
 #include "core/run.h"
 #include "mechanics/box_model.h"
 #include "ui/app.h"
@@ -98,11 +99,8 @@ class Form5 : public ui::Form {
  private:
   class Run;
 
-  void startExperiment();
   // Reads the boxes and builds the initial state; false when the chosen mode runs nothing.
   bool readAndStart();
-  void continueExperiment();
-  void makeNC0Steps();
   void runExperiment();
   void clearPicture();
 
@@ -111,6 +109,7 @@ class Form5 : public ui::Form {
 
   BoxModel model_{P};
   std::unique_ptr<Run> run_;
+  std::unique_ptr<app::RunControl> runControl_;
 
   // What the previous output cycle drew, in the drawing's units, to erase it: nothing before the
   // first one.

@@ -7,6 +7,7 @@
 
 #include "app/form1.h"
 #include "app/grids.h"
+#include "app/run_control.h"
 #include "core/numtext.h"
 #include "mechanics/continue_inputs.h"
 #include "ui/attempt.h"
@@ -109,10 +110,17 @@ Form6::Form6(ui::App& app)
   readOptions();
 
   setDefaultButton(Command1);
-  Command1.onClick([this] { startExperiment(); });
-  Command2.onClick([this] { P.StopFlag = 1; });
-  Command3.onClick([this] { continueExperiment(); });
-  Command4.onClick([this] { makeNC0Steps(); });
+  runControl_ = std::make_unique<app::RunControl>(
+      *this, kBadInput, app::RunControl::Buttons{Command1, Command2, Command3, Command4},
+      app::RunControl::Actions{
+          .start =
+              [this] {
+                readAndStart();
+                return true;
+              },
+          .resume = [this] { readContinueInputs(P, this->app, Text9, Text10); },
+          .steps = [this] { app::readSteps(P, Text9); },
+          .run = [this] { runExperiment(); }});
   Command5.onClick([this] { clearPicture(); });
   Command6.onClick([this] { closeForm(); });
 }
@@ -164,12 +172,6 @@ EnergyMeasure Form6::energyMeasure() const {
 
 // --- Run control ---------------------------------------------------------------------------------
 
-void Form6::startExperiment() {
-  if (!ui::attempt(app.dialogs, kBadInput, [this] { readAndStart(); })) return;
-  P.StopFlag = 0;
-  runExperiment();
-}
-
 void Form6::readAndStart() {
   AcceleratorModel& a = model_;
   a.m0 = Text1.value();
@@ -185,31 +187,12 @@ void Form6::readAndStart() {
   Text6.setNumber(a.F0);
 
   P.dt = Text10.value();
-  P.NC0 = Text9.count();
-  app::Form1& f1 = app::mainForm(app);
-  P.X0 = f1.Text4.value();
-  P.Y0 = f1.Text3.value();
-  P.MT = f1.Text18.value();
-  P.ML = f1.Text19.value();
-  P.MF = f1.Text27.value();
-  P.MV = f1.Text57.value();
+  app::readSteps(P, Text9);
+  using app::Scale;
+  app::readScales(P, app, {Scale::X0, Scale::Y0, Scale::MT, Scale::ML, Scale::MF, Scale::MV});
 
   a.start();
   Text19.setNumber(a.MeV(a.E0k));
-}
-
-void Form6::continueExperiment() {
-  const bool read =
-      ui::attempt(app.dialogs, kBadInput, [this] { readContinueInputs(P, app, Text9, Text10); });
-  if (!read) return;
-  P.StopFlag = 0;
-  runExperiment();
-}
-
-void Form6::makeNC0Steps() {
-  if (!ui::attempt(app.dialogs, kBadInput, [this] { P.NC0 = Text9.count(); })) return;
-  P.StopFlag = 1;
-  runExperiment();
 }
 
 void Form6::runExperiment() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/run_control.h"
 #include "core/run.h"
 #include "mechanics/accelerator_model.h"
 #include "ui/app.h"
@@ -22,7 +23,7 @@ class Form6 : public ui::Form {
  private:
   ui::Panel left_{*this, ui::Cell{0, 0}};
   ui::Panel right_{*this, ui::Cell{0, 1}};
-  ui::Panel runControl_{*this, ui::Cell{2, 0, 1, 2}};
+  ui::Panel runButtons_{*this, ui::Cell{2, 0, 1, 2}};
 
  public:
   // The inputs with the options under them on the left, every result on the right (the run's,
@@ -67,15 +68,15 @@ class Form6 : public ui::Form {
                             "dE, МэВ= Sum (F(t) * V(t) * dt) =", ui::Cell{2, 0}};
 
   // --- Run control -------------------------------------------------------------------------
-  ui::Button Command1{runControl_, "Command1", "Начать эксперимент с шагом, с", ui::Cell{0, 0}};
-  ui::TextBox Text10{runControl_, "Text10", "1E-11", ui::Cell{0, 1}, {}, "Шаг решения dt, с"};
-  ui::Button Command4{runControl_, "Command4", "Сделать NC0 шагов", ui::Cell{1, 0}};
-  ui::TextBox Text9{runControl_,    "Text9", "100",
+  ui::Button Command1{runButtons_, "Command1", "Начать эксперимент с шагом, с", ui::Cell{0, 0}};
+  ui::TextBox Text10{runButtons_, "Text10", "1E-11", ui::Cell{0, 1}, {}, "Шаг решения dt, с"};
+  ui::Button Command4{runButtons_, "Command4", "Сделать NC0 шагов", ui::Cell{1, 0}};
+  ui::TextBox Text9{runButtons_,    "Text9", "100",
                     ui::Cell{1, 1}, {},      "NC0: число шагов решения между выводами результатов"};
-  ui::Button Command2{runControl_, "Command2", "Остановить", ui::Cell{0, 2}};
-  ui::Button Command3{runControl_, "Command3", "Продолжить", ui::Cell{1, 2}};
-  ui::Button Command5{runControl_, "Command5", "Очистить рисунок", ui::Cell{0, 3}};
-  ui::Button Command6{runControl_, "Command6", "Закрыть форму", ui::Cell{1, 3}};
+  ui::Button Command2{runButtons_, "Command2", "Остановить", ui::Cell{0, 2}};
+  ui::Button Command3{runButtons_, "Command3", "Продолжить", ui::Cell{1, 2}};
+  ui::Button Command5{runButtons_, "Command5", "Очистить рисунок", ui::Cell{0, 3}};
+  ui::Button Command6{runButtons_, "Command6", "Закрыть форму", ui::Cell{1, 3}};
 
   // --- What the start works out ------------------------------------------------------------
   ui::ResultBox Text3{right_, "Text3", "", ui::Cell{10, 0}, "Eu, Дж", "Энергия ускорителя Eu, Дж"};
@@ -123,10 +124,7 @@ class Form6 : public ui::Form {
   class Run;
   class Host;
 
-  void startExperiment();
   void readAndStart();
-  void continueExperiment();
-  void makeNC0Steps();
   void runExperiment();
   void clearPicture();
   void readOptions();
@@ -140,6 +138,7 @@ class Form6 : public ui::Form {
   AcceleratorModel model_{P};
   std::unique_ptr<Run> run_;
   std::unique_ptr<Host> host_;
+  std::unique_ptr<app::RunControl> runControl_;
 
   // Where the previous output cycle drew the electron, to erase it: nowhere before the first.
   bool drawn_ = false;

@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "app/grids.h"
+#include "app/run_control.h"
 #include "core/retardation.h"
 #include "ui/attempt.h"
 
@@ -43,9 +44,7 @@ void Form8::calculate() {
     P.Y(2) = Text4.value();
     P.VX(2) = Text17.value();
     P.VY(2) = Text20.value();
-    app::Form1& f1 = app::mainForm(app);
-    P.ML = f1.Text19.value();
-    P.Vs = f1.Text12.value();
+    app::readScales(P, app, {app::Scale::ML, app::Scale::Vs});
   });
   if (!read) return;
 

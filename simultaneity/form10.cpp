@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "app/grids.h"
+#include "app/run_control.h"
 #include "core/numtext.h"
 #include "ui/attempt.h"
 
@@ -96,9 +97,7 @@ void Form10::compute() {
     P.VX(2) = Text17.value();
     P.X(20) = P.X(2);
     P.VX(20) = P.VX(2);
-    app::Form1& f1 = app::mainForm(app);
-    P.ML = f1.Text19.value();
-    P.Vs = f1.Text12.value();
+    app::readScales(P, app, {app::Scale::ML, app::Scale::Vs});
     rod_.s1 = P.Vs;
     rod_.s2 = P.Vs;
     P.VXiso = Text9.value();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ui/flow.h"
 #include "ui/form.h"
 #include "ui/placement.h"
 #include "ui/plot_window.h"
@@ -84,42 +85,78 @@ void App::place(Form& form) const {
 
   PlacementRoom room;
   room.screen = screen->availableGeometry();
+  form.fitScreen(room.screen);
+  // A new window gets the frame the window system gave the main window; where the platform
+  // reports none, the frame allowed for.
+  bool drawnFrame = false;
+  room.frame = frameAllowance;
   if (mainShown) {
-    // A new window gets the frame the window system gave the main window.
     const QRect outer = main->frameGeometry(), inner = main->geometry();
-    room.frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    room.mainWindow = outer;
-    if (const Control* pic = main->find("Picture1")) {
-      room.keepInView = QRect(pic->widget()->mapToGlobal(QPoint(0, 0)), pic->widget()->size());
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (!frame.isNull()) {
+      room.frame = frame;
+      drawnFrame = true;
     }
+    room.mainWindow = outerFrame(*main);
+    room.keepInView = main->drawingOnScreen();
+    room.keepFree = main->launchersOnScreen();
   }
   for (const auto& [name, other] : open_) {
     if (other.get() != &form && other.get() != main && other->isVisible()) {
-      room.others.push_back(other->frameGeometry());
+      room.others.push_back(outerFrame(*other));
     }
   }
 
-  if (form.hasDocumentedPlace()) {
-    // Its documented place, moved only as far as it takes to be wholly on the screen.
-    const QSize outer = form.size().grownBy(room.frame);
-    form.move(keepOnScreen(room.screen, form.pos(), outer));
-    return;
+  WindowShape shape;
+  const QLayout* contents = form.area()->layout();
+  const int menu = form.menuHeight();
+  if (form.hasDocumentedPlace() && (contents == nullptr || !contents->hasHeightForWidth())) {
+    // A window of documented size keeps it.
+    shape.leastWidth = shape.mostWidth = form.width();
+    const int height = form.height();
+    shape.heightAt = [height](int) { return height; };
+  } else if (const auto* grid = dynamic_cast<const FoldGrid*>(contents)) {
+    // A window that re-flows: from its narrowest to as wide as it has a use for, best at the
+    // width of its grid unfolded.
+    shape.leastWidth = grid->totalMinimumSize().width();
+    shape.mostWidth = std::max(shape.leastWidth, grid->mostUsefulWidth());
+    shape.preferredWidth = grid->totalSizeHint().width();
+    shape.heightAt = [grid, menu](int w) { return grid->totalHeightForWidth(w) + menu; };
+  } else {
+    // Not the toolkit's default size, which is capped well below the screen's: what the
+    // window's contents ask for.
+    QSize natural = form.sizeHint();
+    if (!natural.isValid()) natural = form.size();
+    shape.leastWidth = shape.mostWidth = shape.preferredWidth = natural.width();
+    const int height = natural.height();
+    shape.heightAt = [height](int) { return height; };
+    if (form.minimumSize() != form.maximumSize()) {
+      // A drawing of one size (a diagram) may stand narrower where the room is narrow, its
+      // width scrolling under it, rather than over the main window's drawing.
+      const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &form);
+      const int full = natural.width();
+      shape.leastWidth = std::max(1, full / 2);
+      shape.heightAt = [height, full, bar](int w) { return height + (w < full ? bar : 0); };
+    }
   }
-  // Not the toolkit's default size, which is capped well below the screen's: what the
-  // window's contents ask for.
-  QSize natural = form.sizeHint();
-  if (!natural.isValid()) natural = form.size();
-  Placement p = placeWindow(room, natural);
-  if (p.size != natural) {
-    // The window scrolls: the scroll bars take room of their own, where the screen has it.
-    const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &form);
-    natural += QSize(p.size.height() < natural.height() ? bar : 0,
-                     p.size.width() < natural.width() ? bar : 0);
-    p = placeWindow(room, natural);
+  shape.scrollBar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &form);
+  if (form.hasDocumentedPlace()) shape.documented = form.pos();
+  const Placement p = placeWindow(room, shape);
+  if (shape.leastWidth < shape.mostWidth) {
+    // A user may make it narrower, down to where its grid has folded all it can beside a
+    // scroll bar.
+    form.setMinimumWidth(std::min(p.size.width(), shape.leastWidth + shape.scrollBar));
   }
   form.resize(p.size);
-  form.move(p.framePos);
+  // A window is moved by its frame's corner; where no frame is drawn, the window stands where
+  // the frame allowed for would put it.
+  form.move(drawnFrame ? p.framePos : p.framePos + QPoint(room.frame.left(), room.frame.top()));
+}
+
+QRect App::outerFrame(const QWidget& w) const {
+  const QRect outer = w.frameGeometry();
+  return outer != w.geometry() ? outer : w.geometry().marginsAdded(frameAllowance);
 }
 
 Form* App::find(const std::string& name) const {
@@ -187,6 +224,14 @@ void App::freeClosed() {
 void App::closeAll() {
   for (const std::string& name : openNames()) {
     if (Form* f = find(name)) formClosed(*f);
+  }
+}
+
+void App::exit() {
+  if (exitProgram) {
+    exitProgram();
+  } else {
+    closeAll();
   }
 }
 

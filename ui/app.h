@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
+#include <QRect>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -74,6 +76,10 @@ class App : public core::RunHost {
   void freeClosed();
   // Closes the main window and then every other one in the order of their numbers.
   void closeAll();
+  // What the program's "Выход" does (Ctrl+Q in every window): the main window's button where
+  // the main window sets it, else closing every window.
+  std::function<void()> exitProgram;
+  void exit();
   // Called when no window is left (the program ends), once no handler of any window runs any
   // more: a run that the closing ended says so in its message box before the program ends.
   std::function<void()> onAllClosed;
@@ -81,6 +87,11 @@ class App : public core::RunHost {
   bool showWindows = true;
   // Opens the help at the page of the window named (F1 in a window).
   std::function<void(const std::string& formName)> onHelp;
+  // The frame allowed for around a window where the platform draws none it reports (the
+  // screen-less platform): windows are placed as if it were there. None unless set.
+  QMargins frameAllowance;
+  // A window on the screen with its frame (the frame allowed for where none is drawn).
+  QRect outerFrame(const QWidget& w) const;
 
   // --- Run host --------------------------------------------------------------------------------
   // Lets the user interface work: at most once a frame interval (the clicks still answered

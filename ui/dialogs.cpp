@@ -40,6 +40,12 @@ int show(QWidget* parent, QMessageBox::Icon icon, const std::string& text, const
 }  // namespace
 
 void QtDialogs::message(const core::Message& m) {
+  if (m.kind == core::MessageKind::About) {
+    core::FpFlagsKeeper keep;
+    QMessageBox::about(parentFor(*this), QString::fromStdString(m.title),
+                       QString::fromStdString(m.text));
+    return;
+  }
   show(parentFor(*this),
        m.kind == core::MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Critical, m.text,
        m.title, QMessageBox::Ok);

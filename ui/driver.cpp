@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QRect>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -200,6 +201,19 @@ void Driver::carryOut(const std::string& rawLine) {
     const std::string value = to.dotted ? oneLine(controlOf(target).describe())
                                         : formOf(to.form).windowTitle().toStdString();
     out_ << target << " = " << value << '\n';
+  } else if (cmd == "geometry") {
+    // Where a window's frame (title bar included, where the platform draws one) or a control
+    // stands on the screen, in the screen's logical pixels.
+    expectNoRest();
+    QRect r;
+    if (splitTarget(target).dotted) {
+      const QWidget* w = controlOf(target).widget();
+      r = QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    } else {
+      r = formOf(target).frameGeometry();
+    }
+    out_ << target << " geometry " << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height()
+         << '\n';
   } else if (cmd == "list") {
     expectNoRest();
     if (splitTarget(target).dotted)

@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -30,9 +29,11 @@
 #include "ui/app.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
+#include "ui/flow.h"
 #include "ui/plot_quantities.h"
 #include "ui/plot_window.h"
 #include "ui/setup.h"
+#include "ui/wrap_button.h"
 
 namespace ui {
 
@@ -78,11 +79,7 @@ void Container::place(QWidget* w, const Place& p) {
     return;
   }
   const Cell& c = std::get<Cell>(p);
-  if (grid_ == nullptr) {
-    grid_ = new QGridLayout(area());
-    grid_->setHorizontalSpacing(6);
-    grid_->setVerticalSpacing(4);
-  }
+  if (grid_ == nullptr) grid_ = new FoldGrid(area());
   grid_->addWidget(w, c.row, c.col, c.rowSpan, c.colSpan);
 }
 
@@ -207,7 +204,7 @@ TextBox::TextBox(Container& parent, std::string name, const std::string& text, c
     if (Button* b = form_.defaultButton(); b != nullptr && b->isEnabled()) b->click();
   });
   if (const auto* c = std::get_if<Cell>(&place); c != nullptr && !label.empty()) {
-    label_ = new QLabel(qs(label), parent.area());
+    label_ = new WrapLabel(qs(label), parent.area());
     label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label_->setToolTip(edit_->toolTip());
     parent.place(label_, Cell{c->row, c->col});
@@ -354,6 +351,11 @@ Pressable::Pressable(Container& parent, std::string name, QAbstractButton* butto
                      const Place& place)
     : Control(parent, std::move(name)), button_(button) {
   button_->setObjectName(qs(this->name()));
+  // A grid that folds may give a button less than one line of its caption (it wraps, and grows
+  // as high as its lines) or more.
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  button_->setSizePolicy(policy);
   parent.place(button_, place);
   QObject::connect(button_, &QAbstractButton::clicked, button_, [this] {
     if (handler_) form_.handle(handler_);
@@ -378,13 +380,13 @@ QWidget* Pressable::widget() const {
 }
 
 Button::Button(Container& parent, std::string name, const std::string& caption, const Place& place)
-    : Pressable(parent, std::move(name), new QPushButton(qs(caption), parent.area()), place) {
+    : Pressable(parent, std::move(name), new WrapPushButton(qs(caption), parent.area()), place) {
   static_cast<QPushButton*>(button_)->setAutoDefault(false);
 }
 
 CheckBox::CheckBox(Container& parent, std::string name, const std::string& caption,
                    const Place& place, bool checked)
-    : Pressable(parent, std::move(name), new QCheckBox(qs(caption), parent.area()), place) {
+    : Pressable(parent, std::move(name), new WrapCheckBox(qs(caption), parent.area()), place) {
   button_->setChecked(checked);
 }
 
@@ -399,7 +401,7 @@ void CheckBox::setChecked(bool on) {
 
 OptionButton::OptionButton(Container& parent, std::string name, const std::string& caption,
                            const Place& place, bool selected)
-    : Pressable(parent, std::move(name), new QRadioButton(qs(caption), parent.area()), place) {
+    : Pressable(parent, std::move(name), new WrapRadioButton(qs(caption), parent.area()), place) {
   parent.optionGroup()->addButton(button_);
   button_->setChecked(selected);
 }
@@ -564,15 +566,19 @@ void Form::makeMenu() {
     });
   }
   addFileMenuItems(*file);
+  // The desktop's usual keys: Ctrl+W closes this window as its close box does, Ctrl+Q ends the
+  // program as "Выход" does, from any window and during a run too.
+  file->addSeparator();
+  addMenuItem(*file, "Закрыть окно", QKeySequence(QStringLiteral("Ctrl+W")),
+              [this] { closeBox(); });
+  addMenuItem(*file, "Выход", QKeySequence(QStringLiteral("Ctrl+Q")), [this] { app.exit(); });
   if (plotsRuns(name_)) {
     QMenu* view = bar->addMenu(QStringLiteral("&Вид"));
     addMenuItem(*view, "График…", QKeySequence(), [this] { PlotWindow::open(*this); });
   }
-  if (file->isEmpty()) {
-    delete bar;
-    return;
-  }
-  bar->addMenu(QStringLiteral("&Справка"))->addAction(helpAction_);
+  QMenu* help = bar->addMenu(QStringLiteral("&Справка"));
+  help->addAction(helpAction_);
+  addHelpMenuItems(*help);
   menuBar_ = bar;
   layout()->setMenuBar(bar);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,6 @@
 #include "ui/app.h"
 
 class QButtonGroup;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -29,11 +29,12 @@ namespace ui {
 class App;
 class Canvas;
 class DeferredDisplay;
+class FoldGrid;
 class Form;
 class PlotWindow;
 
 // Where a control sits in its window or frame: a documented position in twips (1/1440 inch),
-// or a cell of the container's grid.
+// or a cell of the container's grid (a grid that re-flows for the room it gets).
 struct Twips {
   int left, top, width, height;
 };
@@ -61,7 +62,7 @@ class Container {
   QSize fitDocumentedPlaces();
 
  private:
-  QGridLayout* grid_ = nullptr;
+  FoldGrid* grid_ = nullptr;
   QButtonGroup* options_ = nullptr;
   struct Documented {
     QWidget* widget;
@@ -314,9 +315,20 @@ class Form : public QWidget, public Container {
   // fitted to the interface font; the "Файл" menu is made.
   void arrange();
 
-  // The menu bar above the controls, or null for a window with nothing in its menu. The
-  // controls keep their places in the client area under it.
+  // The menu bar above the controls. The controls keep their places in the client area
+  // under it.
   QMenuBar* menuBar() const { return menuBar_; }
+  // The room the menu bar takes above the controls.
+  int menuHeight() const;
+
+  // Called before the window is placed on a screen whose free part is `available`, and again
+  // when it moves to another screen: a window with documented positions may re-flow them where
+  // the screen has no room for them.
+  virtual void fitScreen(const QRect& available) { (void)available; }
+  // The main window's drawing area and its launchers on the screen, which the other windows
+  // keep clear of; null for the other windows.
+  virtual QRect drawingOnScreen() const { return {}; }
+  virtual QRect launchersOnScreen() const { return {}; }
 
   // Opens the help at this window's page: F1 anywhere in the window, and the "Справка" menu
   // where the window has a menu bar.
@@ -338,6 +350,8 @@ class Form : public QWidget, public Container {
  protected:
   // The window's own items of its "Файл" menu, after the common ones.
   virtual void addFileMenuItems(QMenu& menu) { (void)menu; }
+  // The window's own items of its "Справка" menu, after the help on the window.
+  virtual void addHelpMenuItems(QMenu& menu) { (void)menu; }
   // An item of a menu that runs as a handler of this window.
   QAction* addMenuItem(QMenu& menu, const std::string& text, const QKeySequence& keys,
                        std::function<void()> fn);
@@ -361,8 +375,6 @@ class Form : public QWidget, public Container {
   PlotWindow* plot_ = nullptr;
   QAction* helpAction_ = nullptr;
   void makeHelpAction();
-  // The room the menu bar takes above the controls.
-  int menuHeight() const;
   void makeMenu();
 };
 

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -154,6 +155,64 @@ TEST_F(KeyboardTest, LaunchersOfWindowsNotBuiltYetSaySo) {
     const bool saysSo =
         main.find(button)->toolTip().find(app::Form1::kNotBuiltYet) != std::string::npos;
     EXPECT_EQ(saysSo, !built) << button;
+  }
+}
+
+// The item of a window's menus that a key sequence triggers.
+QAction* actionFor(ui::Form& form, const char* keys) {
+  for (QAction* a : form.findChildren<QAction*>()) {
+    if (a->shortcut() == QKeySequence(QString::fromLatin1(keys))) return a;
+  }
+  return nullptr;
+}
+
+TEST_F(KeyboardTest, CtrlWClosesTheWindowItIsPressedInAndCtrlQEndsTheProgram) {
+  for (const char* name : {"Form2", "Form5", "Form8", "Form9", "Form11", "Form12", "Form13"}) {
+    SCOPED_TRACE(name);
+    QAction* close = actionFor(open(name), "Ctrl+W");
+    ASSERT_NE(close, nullptr);
+    close->trigger();
+    EXPECT_EQ(app.find(name), nullptr);
+    EXPECT_NE(app.find("Form1"), nullptr);
+  }
+  open("Form10");
+  open("Form8");
+  QAction* quit = actionFor(*app.find("Form10"), "Ctrl+Q");
+  ASSERT_NE(quit, nullptr);
+  quit->trigger();
+  EXPECT_FALSE(app.anyOpen());
+  EXPECT_TRUE(takeMessages().empty());
+}
+
+TEST_F(KeyboardTest, CtrlQDuringARunEndsItWithTheRunsMessage) {
+  // The box window's run is told, as by "Выход", that no window is left.
+  const core::Message stepFailed{"Ошибка решения", "Vornel"};
+  open("Form5");
+  QAction* quit = actionFor(*app.find("Form5"), "Ctrl+Q");
+  ASSERT_NE(quit, nullptr);
+  int yields = 0;
+  app.onYield = [&] {
+    if (++yields == 3) quit->trigger();
+  };
+  run({"click Form5.Command1"});
+  EXPECT_FALSE(app.anyOpen());
+  EXPECT_EQ(takeMessages(), messages({stepFailed}));
+}
+
+TEST_F(KeyboardTest, TheAboutBoxSaysTheVersionTheLicenceAndWhatTheProgramIsFor) {
+  QAction* about = nullptr;
+  for (QAction* a : app.find("Form1")->findChildren<QAction*>()) {
+    if (a->text().startsWith(QStringLiteral("О программе"))) about = a;
+  }
+  ASSERT_NE(about, nullptr);
+  about->trigger();
+  const std::vector<core::Message> shown = takeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].kind, core::MessageKind::About);
+  EXPECT_EQ(shown[0].title, "О программе Vornel1");
+  for (const std::string& part : {std::string("версия ") + VORNEL_VERSION, std::string("Лицензия"),
+                                  std::string("принципов относительности")}) {
+    EXPECT_NE(shown[0].text.find(part), std::string::npos) << part;
   }
 }
 

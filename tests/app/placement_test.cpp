@@ -5,14 +5,35 @@
 namespace {
 
 // A main window as it opens on the screen: its frame at (4, 30), 845 x 470, with the drawing
-// area 787 x 363 at its top-left, inside a 2-pixel border and a 24-pixel title bar.
-ui::PlacementRoom roomOn(int width, int height) {
+// area 787 x 363 at its top-left, inside a 2-pixel border and a 24-pixel title bar, and its
+// launchers under it. On a small screen they are re-flowed into the left three quarters.
+ui::PlacementRoom roomOn(int width, int height, bool compactLaunchers = false) {
   ui::PlacementRoom room;
   room.screen = QRect(0, 0, width, height);
   room.frame = QMargins(2, 24, 2, 2);
   room.mainWindow = QRect(4, 30, 845, 470);
   room.keepInView = QRect(6, 54, 787, 363);
+  room.keepFree = compactLaunchers ? QRect(6, 420, 580, 140) : QRect(6, 420, 787, 78);
+  if (compactLaunchers) room.mainWindow.setHeight(540);
   return room;
+}
+
+// A window whose contents re-flow: the narrower, the higher (a fixed area of controls).
+ui::WindowShape reflowing(int least, int most, int controls) {
+  ui::WindowShape s;
+  s.leastWidth = least;
+  s.mostWidth = most;
+  s.heightAt = [controls](int w) { return controls / w; };
+  s.scrollBar = 15;
+  return s;
+}
+
+ui::WindowShape fixed(QSize size) {
+  ui::WindowShape s;
+  s.leastWidth = s.mostWidth = size.width();
+  s.heightAt = [size](int) { return size.height(); };
+  s.scrollBar = 15;
+  return s;
 }
 
 long long overlap(const QRect& a, const QRect& b) {
@@ -24,56 +45,79 @@ QRect outer(const ui::Placement& p, const ui::PlacementRoom& room) {
   return QRect(p.framePos, p.size.grownBy(room.frame));
 }
 
-TEST(Placement, AWindowOpensWholeAtItsNaturalSizeAndLeavesTheDrawingAreaInView) {
+TEST(Placement, AWindowThatReflowsStandsBesideTheDrawingWholeWhereTheScreenHasRoom) {
   struct Case {
     int screenW, screenH;
-    QSize natural;
+    int least, most, controls;
   };
-  // A strip that fits under the main window, a large window that fits beside it, and windows
-  // that fit on the screen only over part of the main window.
-  const Case cases[] = {{1920, 1080, {1100, 240}}, {1920, 1080, {1000, 650}},
-                        {1366, 768, {1100, 240}},  {1366, 768, {1240, 380}},
-                        {1366, 768, {1090, 660}},  {1366, 768, {580, 380}}};
+  // Small and large windows on a laptop screen and on a large one.
+  const Case cases[] = {{1366, 768, 220, 900, 150000},
+                        {1366, 768, 300, 1000, 300000},
+                        {1920, 1080, 300, 1500, 600000},
+                        {1920, 1080, 220, 900, 150000}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.screenW) + " " + std::to_string(c.natural.width()) + "x" +
-                 std::to_string(c.natural.height()));
+    SCOPED_TRACE(std::to_string(c.screenW) + " " + std::to_string(c.controls));
     const ui::PlacementRoom room = roomOn(c.screenW, c.screenH);
-    const ui::Placement p = ui::placeWindow(room, c.natural);
-    EXPECT_EQ(p.size, c.natural);
-    EXPECT_TRUE(room.screen.contains(outer(p, room)));
-    // It covers no more of the drawing area than the window pushed into the bottom-right
-    // corner of the screen would (nothing, where it fits below or beside the main window).
-    const QSize o = c.natural.grownBy(room.frame);
-    const QRect corner(QPoint(c.screenW - o.width(), c.screenH - o.height()), o);
-    EXPECT_LE(overlap(outer(p, room), room.keepInView), overlap(corner, room.keepInView));
+    const ui::Placement p = ui::placeWindow(room, reflowing(c.least, c.most, c.controls));
+    const QRect r = outer(p, room);
+    EXPECT_TRUE(room.screen.contains(r));
+    EXPECT_EQ(overlap(r, room.keepInView), 0);
+    EXPECT_EQ(overlap(r, room.keepFree), 0);
+    // Whole: as high as its contents need at its width.
+    EXPECT_GE(p.size.height(), c.controls / p.size.width());
+    EXPECT_GE(p.size.width(), c.least);
   }
-  // Where it fits, the first window opens just under the main window, at its left edge (on
-  // the laptop screen as low as its 266-pixel frame allows: 768 - 266 = 502).
-  EXPECT_EQ(ui::placeWindow(roomOn(1920, 1080), QSize(1100, 240)).framePos, QPoint(4, 508));
-  EXPECT_EQ(ui::placeWindow(roomOn(1366, 768), QSize(1100, 240)).framePos, QPoint(4, 502));
 }
 
-TEST(Placement, AWindowLargerThanTheScreenIsCutToItAndStaysOnIt) {
-  const ui::PlacementRoom room = roomOn(800, 600);
-  const ui::Placement p = ui::placeWindow(room, QSize(1200, 700));
-  EXPECT_EQ(p.size, QSize(796, 574));
-  EXPECT_EQ(outer(p, room), room.screen);
+TEST(Placement, OnASmallScreenAWindowCoversAtMostAQuarterOfTheDrawingAndNoLauncher) {
+  const ui::PlacementRoom room = roomOn(1093, 614, true);
+  for (int controls : {100000, 200000, 400000}) {
+    SCOPED_TRACE(controls);
+    const ui::Placement p = ui::placeWindow(room, reflowing(300, 1000, controls));
+    const QRect r = outer(p, room);
+    EXPECT_TRUE(room.screen.contains(r));
+    EXPECT_EQ(overlap(r, room.keepFree), 0);
+    EXPECT_LE(overlap(r, room.keepInView) * 4, overlap(room.keepInView, room.keepInView));
+    EXPECT_GE(p.size.width(), 300);
+  }
+}
+
+TEST(Placement, AWindowTooHighForTheScreenScrollsWithItsScrollBarBesideTheContents) {
+  const ui::PlacementRoom room = roomOn(1366, 768);
+  // Beside the main window, 1366 - 853 = 513 pixels are free: 480 and a scroll bar fit.
+  const ui::Placement p = ui::placeWindow(room, reflowing(480, 480, 480 * 2000));
+  EXPECT_EQ(p.size, QSize(495, 768 - 26));
+  EXPECT_EQ(overlap(outer(p, room), room.keepInView), 0);
+  EXPECT_EQ(outer(p, room).top(), 0);
 }
 
 TEST(Placement, WindowsOpenedOneAfterAnotherDoNotLandOnEachOther) {
-  // Windows of one size keep opening while the earlier ones stay: each finds a spot of its own.
-  for (const QSize natural : {QSize(580, 380), QSize(1240, 380), QSize(300, 200)}) {
+  // Windows keep opening while the earlier ones stay: each finds a spot of its own.
+  for (const QSize natural : {QSize(480, 380), QSize(300, 200)}) {
     SCOPED_TRACE(natural.width());
     ui::PlacementRoom room = roomOn(1366, 768);
     std::vector<QPoint> taken;
     for (int i = 0; i < 6; ++i) {
-      const ui::Placement p = ui::placeWindow(room, natural);
+      const ui::Placement p = ui::placeWindow(room, fixed(natural));
       EXPECT_TRUE(room.screen.contains(outer(p, room)));
+      EXPECT_EQ(overlap(outer(p, room), room.keepInView), 0);
       for (const QPoint& t : taken) EXPECT_FALSE((t - p.framePos).manhattanLength() < 8);
       taken.push_back(p.framePos);
       room.others.push_back(outer(p, room));
     }
   }
+}
+
+TEST(Placement, ADocumentedPlaceIsKeptWhereItLeavesTheDrawingAndTheLaunchersFree) {
+  const ui::PlacementRoom room = roomOn(1920, 1080);
+  ui::WindowShape s = fixed(QSize(621, 125));
+  s.documented = QPoint(900, 600);
+  EXPECT_EQ(ui::placeWindow(room, s).framePos, QPoint(900, 600));
+  // Over the drawing area: moved off it.
+  s.documented = QPoint(87, 27);
+  const ui::Placement p = ui::placeWindow(room, s);
+  EXPECT_EQ(overlap(outer(p, room), room.keepInView), 0);
+  EXPECT_EQ(overlap(outer(p, room), room.keepFree), 0);
 }
 
 TEST(Placement, KeepOnScreenMovesAWindowOnlyAsFarAsNeeded) {

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +21,9 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <functional>
+#include <iostream>
 #include <memory>
 #include <sstream>
 
@@ -29,6 +34,7 @@
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/driver.h"
+#include "ui/flow.h"
 #include "ui/form.h"
 
 namespace {
@@ -65,44 +71,177 @@ class ScreenTest : public ::testing::Test {
   ui::Driver driver{app, dialogs, out};
 };
 
+// Runs `fn` on a program of its own started under a desktop font of `pixels`, its main window
+// open (shown or not).
+void underDesktopFont(int pixels, bool shown,
+                      const std::function<void(ui::App&, ui::Driver&)>& fn) {
+  const QFont before = QApplication::font();
+  QFont large = before;
+  large.setPixelSize(pixels);
+  QApplication::setFont(large);
+  {
+    core::Program p;
+    ui::RecordingDialogs d;
+    ui::App a{p, d};
+    app::registerForms(a);
+    a.showWindows = shown;
+    a.open("Form1");
+    std::ostringstream out;
+    ui::Driver driver{a, d, out};
+    fn(a, driver);
+  }
+  QApplication::setFont(before);
+}
+
 QRect drawingArea(const ui::App& app) {
   const QWidget* pic = app.find("Form1")->find("Picture1")->widget();
   return QRect(pic->mapToGlobal(QPoint(0, 0)), pic->size());
 }
 
-TEST_F(ScreenTest, OnALaptopScreenEveryWindowOpensWholeAtItsNaturalSizeAndApart) {
-  const QRect screen = screenNamed("a-laptop")->availableGeometry();
-  ASSERT_EQ(screen, QRect(0, 0, 1366, 768));
-  const QRect picture = drawingArea(app);
-  EXPECT_TRUE(screen.contains(app.find("Form1")->frameGeometry()));
+void expectTextsWhole(const ui::App& app, const std::string& when);
 
-  std::vector<QPoint> corners;
-  const char* opens[] = {"open Form8",  "open Form10", "open Form11", "click Form11.Command4",
-                         "open Form13", "open Form2",  "open Form5",  "open Form6",
-                         "open Form9",  "open Form12"};
-  const char* windows[] = {"Form8", "Form10", "Form11", "Form7", "Form13",
-                           "Form2", "Form5",  "Form6",  "Form9", "Form12"};
-  for (int i = 0; i < 10; ++i) {
-    SCOPED_TRACE(windows[i]);
-    run(opens[i]);
-    const ui::Form* f = app.find(windows[i]);
-    ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(screen.contains(f->frameGeometry()))
-        << f->frameGeometry().x() << "," << f->frameGeometry().y() << " "
-        << f->frameGeometry().width() << "x" << f->frameGeometry().height();
-    if (!f->hasDocumentedPlace()) {
-      EXPECT_GE(f->width(), f->sizeHint().width());
-      EXPECT_GE(f->height(), f->sizeHint().height());
-    }
-    for (const QPoint& c : corners) EXPECT_NE(c, f->frameGeometry().topLeft());
-    corners.push_back(f->frameGeometry().topLeft());
+long long areaOf(const QRect& r) {
+  return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height();
+}
+
+// Each experiment window as a user opens it, from its launcher, with the window it opens in
+// turn.
+struct Launch {
+  const char* launcher;
+  const char* window;
+  const char* subAction;
+  const char* sub;
+};
+const Launch kLaunches[] = {
+    {"Command12", "Form10", nullptr, nullptr},
+    {"Command18", "Form11", "click Form11.Command4", "Form7"},
+    {"Command17", "Form9", "check Form9.Check5 on", "Form4"},
+    {"Command19", "Form12", "check Form12.Check33 on", "Form3"},
+    {"Command1", "Form5", nullptr, nullptr},
+    {"Command2", "Form6", nullptr, nullptr},
+    {"Command5", "Form13", nullptr, nullptr},
+    {"Command4", "Form8", nullptr, nullptr},
+    {"Command3", "Form2", nullptr, nullptr},
+};
+
+// Every control of a window is there to reach: inside the page the window scrolls, which
+// scrolls only vertically, and clear of its neighbours; every caption is whole, wrapped where
+// the control is narrow.
+void expectReachableAndWhole(const ui::Form& form) {
+  const QWidget* page = const_cast<ui::Form&>(form).area();
+  // A window that re-flows never scrolls sideways (a diagram of one size may).
+  if (const auto* scroll = form.findChild<QScrollArea*>();
+      scroll != nullptr && dynamic_cast<const ui::FoldGrid*>(page->layout()) != nullptr) {
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << form.name();
   }
-  // The retardation window fits under the main window; the collision window covers no more
-  // than a strip of the drawing area's bottom, which is all the screen leaves once the two
-  // windows have their menu bars.
-  EXPECT_FALSE(app.find("Form8")->frameGeometry().intersects(picture));
-  const QRect under = app.find("Form13")->frameGeometry().intersected(picture);
-  EXPECT_LE(under.height(), 50);
+  // A drawing shows what its window has room for (the report scrolls its own).
+  std::vector<const QWidget*> drawings;
+  for (const ui::Control* c : form.controls()) {
+    if (dynamic_cast<const ui::PictureBox*>(c) != nullptr) drawings.push_back(c->widget());
+  }
+  auto isDrawing = [&](const QWidget* w) {
+    return std::find(drawings.begin(), drawings.end(), w) != drawings.end();
+  };
+  for (const ui::Control* c : form.controls()) {
+    const QWidget* w = c->widget();
+    if (!w->isVisibleTo(page) || isDrawing(w)) continue;
+    const QRect r(w->mapTo(page, QPoint(0, 0)), w->size());
+    EXPECT_TRUE(page->rect().contains(r)) << form.name() << "." << c->name();
+    EXPECT_GT(r.width() * r.height(), 0) << form.name() << "." << c->name();
+    const QFontMetrics fm = w->fontMetrics();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+      EXPECT_GE(b->height(),
+                b->hasHeightForWidth() ? b->heightForWidth(b->width()) : b->sizeHint().height())
+          << form.name() << "." << c->name();
+    } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
+      if (l->wordWrap()) {
+        EXPECT_GE(l->height(), l->heightForWidth(l->width())) << form.name() << "." << c->name();
+      } else {
+        EXPECT_GE(l->width(), fm.horizontalAdvance(l->text())) << form.name() << "." << c->name();
+      }
+    }
+  }
+  for (const QWidget* parent : page->findChildren<QWidget*>()) {
+    std::vector<const QWidget*> siblings;
+    for (const QObject* o : parent->children()) {
+      const auto* w = qobject_cast<const QWidget*>(o);
+      if (w != nullptr && !w->isWindow() && w->isVisibleTo(page) && !isDrawing(w)) {
+        siblings.push_back(w);
+      }
+    }
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+      for (std::size_t j = i + 1; j < siblings.size(); ++j) {
+        EXPECT_FALSE(siblings[i]->geometry().intersects(siblings[j]->geometry()))
+            << form.name() << ": " << siblings[i]->objectName().toStdString() << " / "
+            << siblings[j]->objectName().toStdString();
+      }
+    }
+  }
+}
+
+// Every experiment window opened alone from its launcher, with its sub-window, on a laptop
+// screen, on a large one and on the laptop screen at a desktop scale of 125 %: on screen,
+// clear of the launchers and the scale fields, clear of the drawing (over at most a quarter of
+// it on the scaled screen, where the strip beside the main window is narrow), every control
+// within reach and every caption and result whole; on the large screen nothing scrolls.
+TEST(Screens, EveryWindowStandsBesideTheDrawingAtTheThreeSizes) {
+  struct Size {
+    const char* screen;
+    QRect available;
+    double mostOfDrawing;
+  };
+  const Size sizes[] = {{"a-laptop", {0, 0, 1366, 768}, 0},
+                        {"d-wide", {1366, 800, 1920, 1080}, 0},
+                        {"e-scaled", {3286, 800, 1093, 614}, 0.25}};
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(size.screen);
+    QScreen* screen = screenNamed(size.screen);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->availableGeometry(), size.available);
+    for (const Launch& l : kLaunches) {
+      SCOPED_TRACE(l.window);
+      core::Program P;
+      ui::RecordingDialogs dialogs;
+      ui::App app{P, dialogs};
+      app::registerForms(app);
+      // The title bar and borders a window manager draws.
+      app.frameAllowance = QMargins(2, 24, 2, 2);
+      ui::Form& main = app.open("Form1");
+      main.windowHandle()->setScreen(screen);
+      main.move(size.available.topLeft() + QPoint(4, 30));
+      QApplication::processEvents();
+      std::ostringstream out;
+      ui::Driver driver{app, dialogs, out};
+      driver.run(std::string("click Form1.") + l.launcher);
+      if (l.subAction != nullptr) driver.run(l.subAction);
+      QApplication::processEvents();
+
+      const QRect drawing = main.drawingOnScreen(), launchers = main.launchersOnScreen();
+      ASSERT_FALSE(drawing.isEmpty());
+      EXPECT_FALSE(drawing.intersects(launchers));
+      for (const char* name : {l.window, l.sub}) {
+        if (name == nullptr) continue;
+        const ui::Form* f = app.find(name);
+        ASSERT_NE(f, nullptr) << name;
+        const QRect frame = app.outerFrame(*f);
+        const double covered = static_cast<double>(areaOf(frame.intersected(drawing))) /
+                               static_cast<double>(areaOf(drawing));
+        std::cout << size.screen << " " << name << ": " << frame.width() << "x" << frame.height()
+                  << ", " << covered * 100 << " % of the drawing\n";
+        EXPECT_TRUE(size.available.contains(frame)) << name;
+        EXPECT_LE(covered, size.mostOfDrawing) << name;
+        EXPECT_FALSE(frame.intersects(launchers)) << name;
+        expectReachableAndWhole(*f);
+        if (size.available.width() >= 1920) {
+          const auto* scroll = f->findChild<QScrollArea*>();
+          EXPECT_TRUE(scroll == nullptr || !scroll->verticalScrollBar()->isVisible()) << name;
+        }
+      }
+      expectTextsWhole(app, size.screen);
+      for (const std::string& name : app.openNames()) app.find(name)->closeForm();
+      app.freeClosed();
+    }
+  }
 }
 
 // The potentials window, the most crowded one, leaves the whole drawing area in view.
@@ -112,11 +251,9 @@ TEST_F(ScreenTest, OnALaptopScreenThePotentialsWindowStandsBesideTheDrawingArea)
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(screenNamed("a-laptop")->availableGeometry().contains(f->frameGeometry()));
   EXPECT_FALSE(f->frameGeometry().intersects(drawingArea(app)));
-  EXPECT_GE(f->width(), f->sizeHint().width());
-  EXPECT_GE(f->height(), f->sizeHint().height());
 }
 
-TEST_F(ScreenTest, OnAScreenTooSmallForAWindowItStaysOnTheScreenAndScrolls) {
+TEST_F(ScreenTest, OnAScreenTooSmallForAWindowItStaysOnTheScreenAndFolds) {
   // A 1920 x 1080 screen at scale 2 leaves 960 x 540 to the windows.
   QScreen* small = screenNamed("c-small");
   ASSERT_NE(small, nullptr);
@@ -132,13 +269,29 @@ TEST_F(ScreenTest, OnAScreenTooSmallForAWindowItStaysOnTheScreenAndScrolls) {
     run(std::string("open ") + name);
     ui::Form& f = *app.find(name);
     EXPECT_TRUE(small->availableGeometry().contains(f.frameGeometry()));
-    // The controls keep the room they need; the window shows them through scroll bars.
+    // The controls fold into the width the screen leaves; what does not fit below scrolls.
     QWidget* page = f.area();
-    EXPECT_GE(page->width(), page->minimumSizeHint().width());
-    EXPECT_GE(page->height(), page->minimumSizeHint().height());
+    EXPECT_GE(page->height(), page->layout()->totalHeightForWidth(page->width()));
     auto* scroll = f.findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
-    EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+  }
+}
+
+TEST_F(ScreenTest, GeometryTellsWhereAWindowAndAControlStandOnTheScreen) {
+  run("geometry Form1");
+  run("geometry Form1.Picture1");
+  const QRect f = app.find("Form1")->frameGeometry(), p = drawingArea(app);
+  auto line = [](const char* what, const QRect& r) {
+    return std::string(what) + " geometry " + std::to_string(r.x()) + " " + std::to_string(r.y()) +
+           " " + std::to_string(r.width()) + " " + std::to_string(r.height()) + "\n";
+  };
+  EXPECT_EQ(out.str(), line("Form1", f) + line("Form1.Picture1", p));
+  EXPECT_EQ(f.topLeft(), QPoint(4, 30));  // the documented place, 60 and 450 twips
+  EXPECT_EQ(p.size(), QSize(787, 363));
+  for (const char* bad :
+       {"geometry Form8", "geometry Form1 x", "geometry Form1.Text99", "geometry"}) {
+    EXPECT_THROW(driver.run(bad), ui::ScriptError) << bad;
   }
 }
 
@@ -185,22 +338,12 @@ TEST_F(ScreenTest, TheMainWindowsCaptionsAreWholeAtTheDesktopsFontSizes) {
   EXPECT_EQ(app.find("Form1")->find("Picture1")->widget()->geometry(), QRect(0, 0, 787, 363));
 
   // A desktop with a larger font: the same rows, grown to hold it.
-  const QFont before = QApplication::font();
-  QFont large = before;
-  large.setPixelSize(17);
-  QApplication::setFont(large);
-  {
-    core::Program p2;
-    ui::RecordingDialogs d2;
-    ui::App a2{p2, d2};
-    app::registerForms(a2);
-    a2.showWindows = false;
-    ui::Form& main = a2.open("Form1");
+  underDesktopFont(17, false, [&](ui::App& a2, ui::Driver&) {
+    const ui::Form& main = *a2.find("Form1");
     expectCaptionsWhole(main);
     EXPECT_GT(main.width(), app.find("Form1")->width());
     EXPECT_GT(main.height(), app.find("Form1")->height());
-  }
-  QApplication::setFont(before);
+  });
 }
 
 TEST_F(ScreenTest, OnADenseScreenTheDrawingIsSharpAndTheSavedPictureUnchanged) {
@@ -320,22 +463,7 @@ TEST_F(ScreenTest, ResultsAndTheValuesWindowsWriteAreNeverCut) {
   };
   runAll(app, driver, "");
 
-  // A desktop with a larger font.
-  const QFont before = QApplication::font();
-  QFont large = before;
-  large.setPixelSize(17);
-  QApplication::setFont(large);
-  {
-    core::Program p2;
-    ui::RecordingDialogs d2;
-    ui::App a2{p2, d2};
-    app::registerForms(a2);
-    a2.open("Form1");
-    std::ostringstream out2;
-    ui::Driver driver2{a2, d2, out2};
-    runAll(a2, driver2, "17 px: ");
-  }
-  QApplication::setFont(before);
+  underDesktopFont(17, true, [&](ui::App& a2, ui::Driver& d2) { runAll(a2, d2, "17 px: "); });
   EXPECT_EQ(dialogs.messages().size(), 0u);
 }
 
@@ -467,7 +595,9 @@ int main(int argc, char** argv) {
     f.write(R"({"screens": [
       {"name": "a-laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "dpr": 1},
       {"name": "b-dense", "x": 1366, "y": 0, "width": 1280, "height": 800, "dpr": 2},
-      {"name": "c-small", "x": 2646, "y": 0, "width": 960, "height": 540, "dpr": 1}]})");
+      {"name": "c-small", "x": 2646, "y": 0, "width": 960, "height": 540, "dpr": 1},
+      {"name": "d-wide", "x": 1366, "y": 800, "width": 1920, "height": 1080, "dpr": 1},
+      {"name": "e-scaled", "x": 3286, "y": 800, "width": 1093, "height": 614, "dpr": 1}]})");
   }
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
   app::quietPlatformNotes();

@@ -95,8 +95,9 @@ TEST_F(SetupTest, WindowsWithInputsHaveTheFileMenuWithTheUsualShortcuts) {
   EXPECT_EQ(menuItem("Form1", kSave)->shortcut().toString(), "Ctrl+S");
   EXPECT_NE(menuItem("Form1", "Сохранить рисунок как…"), nullptr);
   EXPECT_EQ(menuItem("Form8", "Сохранить рисунок как…"), nullptr);
-  // The help window has nothing to save.
-  EXPECT_EQ(app.find("Form2")->menuBar(), nullptr);
+  // The help window has nothing to save: its menu only closes it and ends the program.
+  EXPECT_EQ(menuItem("Form2", kSave), nullptr);
+  EXPECT_NE(menuItem("Form2", "Закрыть окно"), nullptr);
   // The menu bar lies above the client area: the drawing area keeps its place at the top of it.
   ui::Form& main = *app.find("Form1");
   main.layout()->activate();

@@ -1,0 +1,29 @@
+#include "app/about.h"
+
+namespace app {
+
+namespace {
+
+// The licence the program is distributed under, as its package metadata states it.
+const char* const kLicence = "Лицензия: проприетарная, все права защищены.";
+
+}  // namespace
+
+std::string aboutTitle() {
+  return "О программе Vornel1";
+}
+
+std::string aboutText() {
+  return std::string("Vornel1, версия ") + VORNEL_VERSION +
+         "\n\n"
+         "Программа для экспериментальной проверки различных принципов относительности на "
+         "математических моделях систем тел: масс или зарядов при выбранном законе "
+         "взаимодействия, движущегося стержня, источника и приемника сигнала, ящика с шарами, "
+         "электрона в линейном ускорителе, соударяющихся упругих шаров. Уравнения движения "
+         "решаются методом Рунге-Кутта, а движение, траектории, силы и графики рисуются на "
+         "общем рисунке главного окна.\n\n"
+         "Справка по кнопкам всех окон — кнопка «About» главного окна.\n\n" +
+         std::string(kLicence);
+}
+
+}  // namespace app
