@@ -9,10 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <string>
 
-#include "app/session.h"
 #include "window_session.h"
 
 namespace {
@@ -62,15 +60,3 @@ void yieldInARun(benchmark::State& state) {
 BENCHMARK(yieldInARun);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  app::quietPlatformNotes();
-  QApplication qt(argc, argv);
-  app::applyLook(qt);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

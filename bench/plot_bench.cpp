@@ -6,12 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "app/session.h"
 #include "core/plot_series.h"
 #include "ui/form.h"
 #include "ui/plot_window.h"
@@ -105,15 +104,3 @@ void addPoint(benchmark::State& state) {
 BENCHMARK(addPoint)->Arg(0)->Arg(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  app::quietPlatformNotes();
-  QApplication qt(argc, argv);
-  app::applyLook(qt);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
