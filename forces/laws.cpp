@@ -31,10 +31,6 @@ void opposite(core::ForcesState& S) {
 }
 
 // The magnitudes of the central laws over distance r.
-double inverseSquare(const core::ForcesState& S, double r) {
-  return S.m1 * S.m2 * S.K / (r * r);
-}
-
 double hallMagnitude(const core::ForcesState& S, double r) {
   return S.m1 * S.m2 * S.K / std::pow(r, 2.0000001574);
 }
@@ -134,28 +130,13 @@ PostNewtonTerms postNewtonOne(core::Program& P, double rHere, double rThere, dou
   core::ForcesState& S = P.forces;
   const double dx = P.X(receiver) - P.X(source);
   const double dy = P.Y(receiver) - P.Y(source);
-  const double vxr = P.VX(receiver), vyr = P.VY(receiver);
-  const double vxs = P.VX(source), vys = P.VY(source);
-  const double k1 = ms * S.K / (rHere * rHere * rHere);
-  const double k2 =
-      explicitA ? 4 * (S.K * ms / rHere) + S.K * mr / rThere : (5 * mr + 4 * ms) * S.K / rHere;
-  const double vr = P.V(receiver), vs = P.V(source);
-  const double k3 = vr * vr + 2 * (vs * vs);
-  const double k4 = 4 * (vxr * vxs + vyr * vys);
-  const double radial = (dx * vxs + dy * vys) / rHere;
-  const double k5 = radial * radial * 3 / 2;
-  const double k6 = explicitA ? (-dx * S.AX(source) - dy * S.AY(source)) / 2 : 0;
-  const double k7 = (4 * vxr - 3 * vxs) * dx + (4 * vyr - 3 * vys) * dy;
-  const double k8 = explicitA ? ms * 7 * S.K / 2 / rHere : 0;
-  const double bracket = P.Vs2 - k2 + k3 - k4 - k5 + k6;
-  double fx = -k1 * bracket * dx + k1 * k7 * (vxr - vxs) + k8 * S.AX(source);
-  double fy = -k1 * bracket * dy + k1 * k7 * (vyr - vys) + k8 * S.AY(source);
-  fx = mr * fx / P.Vs2;
-  fy = mr * fy / P.Vs2;
-  S.FX(pair) = fx;
-  S.FY(pair) = fy;
-  if (magnitude) S.F(pair) = magnitudeOf(fx, fy);
-  return {k1, k2, k6, k8, dx};
+  const PostNewtonForce f = postNewtonForce<explicitA>(
+      S, P.Vs2, dx, dy, P.VX(receiver), P.VY(receiver), P.V(receiver), P.VX(source), P.VY(source),
+      P.V(source), S.AX(source), S.AY(source), rHere, rThere, mr, ms);
+  S.FX(pair) = f.fx;
+  S.FY(pair) = f.fy;
+  if (magnitude) S.F(pair) = magnitudeOf(f.fx, f.fy);
+  return {f.k1, f.k2, f.k6, f.k8, dx};
 }
 
 // With Analysis on, the x components of the k2, k6 and k8 terms of each force over the
@@ -204,12 +185,7 @@ void schwarzschild(core::Program& P) {
   S.R(21) = S.R12;
   S.R(12) = S.R12;
   S.Q12 = 0;
-  const double r = S.R12;
-  const double w = P.DZ(42);
-  const double vr = P.V(32) / P.Vs;
-  const double g = 1 - S.K * 2 * S.m1 / r / P.Vs2;
-  S.F(32) = w * w * (S.m2 * r * g) + (g - vr * vr * 3 / g) * (-S.m2 * S.m1 * S.K / (r * r));
-  S.F(42) = (1 - (S.K * S.m1 / r / g) / P.Vs2) * (S.m2 * (-2) * P.V(32) * w) / r;
+  schwarzschildForces(S, P.Vs, P.Vs2, S.R12, P.V(32), P.DZ(42), S.F(32), S.F(42));
   S.FX(12) = S.F(32);
   S.FY(12) = S.F(42);
 }

@@ -64,6 +64,54 @@ void takeShownValues(core::Program& P);
 // moves body 2 only and law 0 nothing: both leave the force as it was.
 void forceOnBody1(core::Program& P, std::int32_t law, double dx, double dy);
 
+// The arithmetic of the laws on plain numbers, shared by the evaluations that keep what they
+// compute in the program's variables and those whose results only the step reads.
+
+// Newton's magnitude over distance r.
+inline double inverseSquare(const core::ForcesState& S, double r) {
+  return S.m1 * S.m2 * S.K / (r * r);
+}
+
+// The post-Newtonian force on a receiver from a source (laws 6 and 7, `explicitA` for law 7):
+// (dx, dy) from the source to the receiver, their velocities and speeds, the source's recorded
+// acceleration, rHere the distance as the receiver's force uses it and rThere the other one,
+// mr and ms the masses of receiver and source. With the terms the comparison window weighs.
+struct PostNewtonForce {
+  double fx, fy, k1, k2, k6, k8;
+};
+template <bool explicitA>
+inline PostNewtonForce postNewtonForce(const core::ForcesState& S, double Vs2, double dx, double dy,
+                                       double vxr, double vyr, double vr, double vxs, double vys,
+                                       double vs, double axs, double ays, double rHere,
+                                       double rThere, double mr, double ms) {
+  const double k1 = ms * S.K / (rHere * rHere * rHere);
+  const double k2 =
+      explicitA ? 4 * (S.K * ms / rHere) + S.K * mr / rThere : (5 * mr + 4 * ms) * S.K / rHere;
+  const double k3 = vr * vr + 2 * (vs * vs);
+  const double k4 = 4 * (vxr * vxs + vyr * vys);
+  const double radial = (dx * vxs + dy * vys) / rHere;
+  const double k5 = radial * radial * 3 / 2;
+  const double k6 = explicitA ? (-dx * axs - dy * ays) / 2 : 0;
+  const double k7 = (4 * vxr - 3 * vxs) * dx + (4 * vyr - 3 * vys) * dy;
+  const double k8 = explicitA ? ms * 7 * S.K / 2 / rHere : 0;
+  const double bracket = Vs2 - k2 + k3 - k4 - k5 + k6;
+  double fx = -k1 * bracket * dx + k1 * k7 * (vxr - vxs) + k8 * axs;
+  double fy = -k1 * bracket * dy + k1 * k7 * (vyr - vys) + k8 * ays;
+  fx = mr * fx / Vs2;
+  fy = mr * fy / Vs2;
+  return {fx, fy, k1, k2, k6, k8};
+}
+
+// Law 8's generalised forces on body 2 at radius r with radial speed v32 and angular speed w:
+// f32 along the radius, f42 along the angle.
+inline void schwarzschildForces(const core::ForcesState& S, double Vs, double Vs2, double r,
+                                double v32, double w, double& f32, double& f42) {
+  const double vr = v32 / Vs;
+  const double g = 1 - S.K * 2 * S.m1 / r / Vs2;
+  f32 = w * w * (S.m2 * r * g) + (g - vr * vr * 3 / g) * (-S.m2 * S.m1 * S.K / (r * r));
+  f42 = (1 - (S.K * S.m1 / r / g) / Vs2) * (S.m2 * (-2) * v32 * w) / r;
+}
+
 // Whether law `law` reads the speeds V(1), V(2) of the bodies (laws 4, 6 and 7).
 inline bool readsSpeeds(std::int32_t law) {
   return law == kLorentz || law == kPostNewton1 || law == kPostNewton2;

@@ -83,7 +83,9 @@ void Loop::step() {
     return;
   }
   keepRecords();
+  lean_ = leanEvaluation(P, motion_);
   core::rk4StepUntested<kStateSize>(P, kStateSize, *this);
+  lean_ = false;
   try {
     afterRungeKutta();
   } catch (const core::Failure&) {
@@ -181,16 +183,23 @@ void Loop::beforeStage(int k) {
 }
 
 void Loop::Diffur11() {
-  forces::Diffur11(P, motion_);
+  if (lean_ && stage_ < 4) {
+    forces::Diffur11Lean(P);
+  } else {
+    forces::Diffur11(P, motion_);
+  }
   // The accelerations of this stage, for their Runge-Kutta mean over the step.
+  static_assert(decltype(P.K1)::holds(17, 22) && decltype(P.DZ)::holds(7, 12));
   core::Array<0, 23>& K = stage_ == 1 ? P.K1 : stage_ == 2 ? P.K2 : stage_ == 3 ? P.K3 : P.K4;
-  for (int i = 7; i <= 12; ++i) K(i + 10) = P.DZ(i);
+  for (int i = 7; i <= 12; ++i) K.unchecked(i + 10) = P.DZ.unchecked(i);
 }
 
 void Loop::afterRungeKutta() {
   core::ForcesState& S = P.forces;
+  static_assert(decltype(P.K1)::holds(17, 22) && decltype(P.DZ)::holds(17, 22));
   for (int i = 17; i <= 22; ++i) {
-    P.DZ(i) = (P.K2(i) * 2 + P.K1(i) + P.K3(i) * 2 + P.K4(i)) / 6;
+    P.DZ.unchecked(i) =
+        (P.K2.unchecked(i) * 2 + P.K1.unchecked(i) + P.K3.unchecked(i) * 2 + P.K4.unchecked(i)) / 6;
   }
   S.AX(1) = P.DZ(17);
   S.AY(1) = P.DZ(18);

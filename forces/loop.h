@@ -48,6 +48,8 @@ class Loop {
   void beforeStage(int k);
   // The right-hand sides, with the accelerations of the stage recorded.
   void Diffur11();
+  // The step is made again from its start: every evaluation keeps what it computes.
+  void beforeStepAgain() { lean_ = false; }
 
   // What the steps left to be shown (forces::takeShownValues, and under law 8 body 2's
   // velocity and forces in the plane), worked out before the output cycle shows anything.
@@ -80,6 +82,10 @@ class Loop {
   Kept kept_{};
   bool keptAll_ = false;
   int stage_ = 0;
+  // The first three evaluations of the step being made leave only their right-hand sides
+  // (Diffur11Lean): the fourth leaves everything the display reads, and a step made again
+  // makes all four in full.
+  bool lean_ = false;
   bool planeLater_ = false;  // law 8's plane velocity and forces wait for the display
 };
 

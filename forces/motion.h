@@ -27,4 +27,15 @@ inline constexpr int kStateSize = 12;
 // for the display.
 void Diffur11(core::Program& P, const MotionFlags& f);
 
+// Whether an evaluation whose results only the step reads (the first three of a Runge-Kutta
+// step: the fourth leaves what the display shows) may be made by Diffur11Lean: laws 1, 6, 7
+// and 8 with the bodies free, no body 3 acting, masses that do not grow with speed and, under
+// laws 6 and 7, no shares of the terms.
+bool leanEvaluation(const core::Program& P, const MotionFlags& f);
+
+// The right-hand sides DZ(1..12) as Diffur11 writes them, with the same arithmetic and the same
+// failures (every operation that can raise a floating-point flag is made, every angle that
+// could not be taken fails), leaving nothing else in the program's variables.
+void Diffur11Lean(core::Program& P);
+
 }  // namespace forces

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 #include "forces/laws.h"
 #include "forces/motion.h"
@@ -150,6 +152,108 @@ TEST_F(MotionTest, FasterThanTheSignalWithGrowingMassFails) {
   flags.massFromSpeed = true;
   P.Z(10) = 20;
   EXPECT_THROW(evaluate(), core::Failure);
+}
+
+// The first three evaluations of a step leave only their right-hand sides: for every law they
+// serve, the right-hand sides, the floating-point flags raised and a failure to take an angle
+// are those of the full evaluation, bit for bit.
+struct LeanCase {
+  const char* name;
+  std::int32_t law;
+  double vx2, vy2;  // body 2's velocity (under law 8 its radial and angular speeds)
+  std::int32_t move1, testKind;
+  double vs;
+};
+
+class LeanEvaluationTest : public MotionTest, public ::testing::WithParamInterface<LeanCase> {};
+
+TEST_P(LeanEvaluationTest, LeavesTheRightHandSidesOfTheFullEvaluation) {
+  const LeanCase& c = GetParam();
+  S.Law = c.law;
+  flags.newton = c.law == kNewton;
+  S.Move1 = c.move1;
+  S.TestKind = c.testKind;
+  P.Vs = c.vs;
+  P.Vs2 = c.vs * c.vs;
+  P.Z(7) = 0.5;
+  P.Z(8) = -0.25;
+  P.Z(10) = c.vx2;
+  P.Z(11) = c.vy2;
+  S.AX(1) = 0.125;
+  S.AY(1) = -0.5;
+  S.AX(2) = -3;
+  S.AY(2) = 2;
+  S.FX(21) = 0;
+  S.FY(21) = 0;
+  ASSERT_TRUE(leanEvaluation(P, flags));
+
+  auto run = [&](bool lean, core::Array<0, 43>& dz, int& raised) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    bool failed = false;
+    try {
+      if (lean) {
+        Diffur11Lean(P);
+      } else {
+        Diffur11(P, flags);
+      }
+    } catch (const core::Failure&) {
+      failed = true;
+    }
+    raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+    dz = P.DZ;
+    return failed;
+  };
+  core::Array<0, 43> full, lean;
+  int fullFlags = 0, leanFlags = 0;
+  P.DZ.fill(-7);
+  const bool fullFailed = run(false, full, fullFlags);
+  P.DZ.fill(-7);
+  const bool leanFailed = run(true, lean, leanFlags);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  EXPECT_EQ(leanFailed, fullFailed);
+  EXPECT_EQ(leanFlags, fullFlags);
+  for (int i = 1; i <= 12; ++i) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(lean(i)), std::bit_cast<std::uint64_t>(full(i)))
+        << "DZ(" << i << ") " << lean(i) << " against " << full(i);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Laws, LeanEvaluationTest,
+    ::testing::Values(LeanCase{"Newton", kNewton, -1, 2, 1, 0, 20},
+                      LeanCase{"NewtonBodyOneHeld", kNewton, -1, 2, 0, 0, 20},
+                      LeanCase{"NewtonSpeedsRead", kNewton, -1, 2, 1, 3, 20},
+                      // A signal speed of 0 divides the signal time by zero.
+                      LeanCase{"NewtonNoSignalSpeed", kNewton, -1, 2, 1, 0, 0},
+                      // A velocity whose slope is beyond the range of a real: no angle.
+                      LeanCase{"NewtonVelocityWithoutAngle", kNewton, 1e-300, 1e300, 1, 0, 20},
+                      LeanCase{"PostNewtonian", kPostNewton1, -1, 2, 1, 0, 20},
+                      LeanCase{"PostNewtonianWithAccelerations", kPostNewton2, -1, 2, 1, 0, 20},
+                      LeanCase{"PostNewtonianOverflowing", kPostNewton2, 1e200, 1e200, 1, 0, 20},
+                      LeanCase{"Schwarzschild", kSchwarzschild, -0.5, 0.1, 1, 0, 20},
+                      LeanCase{"SchwarzschildOverflowing", kSchwarzschild, -0.5, 1e300, 1, 0, 20}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MotionTest, LeanEvaluationsOnlyWhereNothingElseIsRead) {
+  S.Law = kPostNewton2;
+  EXPECT_TRUE(leanEvaluation(P, flags));
+  S.Analysis = 1;  // the comparison window reads the terms
+  EXPECT_FALSE(leanEvaluation(P, flags));
+  S.Analysis = 0;
+  flags.massFromSpeed = true;
+  EXPECT_FALSE(leanEvaluation(P, flags));
+  flags.massFromSpeed = false;
+  S.Law = kNewton;
+  flags.body3 = true;
+  EXPECT_FALSE(leanEvaluation(P, flags));
+  flags.body3 = false;
+  S.Guides = 1;
+  EXPECT_FALSE(leanEvaluation(P, flags));
+  S.Guides = 0;
+  for (std::int32_t law : {kNewtonDX2, kHall, kLorentz, kLienard, kLinear}) {
+    S.Law = law;
+    EXPECT_FALSE(leanEvaluation(P, flags)) << law;
+  }
 }
 
 }  // namespace
