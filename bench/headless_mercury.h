@@ -30,7 +30,7 @@ class HeadlessMercury : public core::Experiment {
   void Diffur11() override { loop_.Diffur11(); }
   void step(core::Program&, int) override { loop_.stepUntested(); }
   AfterStep afterStep() override {
-    if (core::raisedFpFlags() == 0) [[likely]]
+    if (core::raisedStepFlags() == 0) [[likely]]
       forces::perStepWork(P, options_, P.T + P.dt);
     return AfterStep::Continue;
   }

@@ -28,7 +28,7 @@ void timedPasses(benchmark::State& state, int stepsPerPass, Step&& step, Restart
 inline void loopStep(core::Program& P, core::Experiment& e, int n) {
   e.step(P, n);
   benchmark::DoNotOptimize(e.afterStep());
-  if (core::raisedFpFlags() != 0) [[unlikely]] {
+  if (core::raisedStepFlags() != 0) [[unlikely]] {
     e.stepFailed(P, n);
     core::checkFp("step");
   }

@@ -67,6 +67,23 @@ inline int raisedFpFlags() {
 #endif
 }
 
+// The same test after a step of a run, where it is made millions of times a second. On x86-64
+// a step's arithmetic is SSE arithmetic: the compiler's, and that of the library functions the
+// models call (square roots, trigonometric functions, powers), so the SSE register alone
+// holds what a step raised; reading the x87 status word as well costs about a tenth of a cheap
+// step. The x87 code a step may reach (the remainder of an angle by 360 degrees) raises
+// nothing on the finite numbers it gets, and the full test made before anything is shown
+// (checkFp) would still find what it raised.
+inline int raisedStepFlags() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  unsigned int sse = 0;
+  __asm__ volatile("stmxcsr %0" : "=m"(sse) : : "memory");
+  return static_cast<int>(sse & kFailingFpFlags);
+#else
+  return raisedFpFlags();
+#endif
+}
+
 [[noreturn]] void fpFailure(const char* where, int raised);
 
 // Raise a Failure when a division by zero, an overflow or an invalid operation has happened
@@ -75,6 +92,13 @@ inline void checkFp(const char* where = "arithmetic") {
   if (const int raised = raisedFpFlags(); raised != 0) [[unlikely]] {
     fpFailure(where, raised);
   }
+}
+
+// checkFp after a step of a run: the step's test (raisedStepFlags), the full one when it finds
+// a failure.
+inline void checkStepFp(const char* where) {
+  if (raisedStepFlags() != 0) [[unlikely]]
+    checkFp(where);
 }
 
 // checkFp, then a Failure unless v is a finite number; returns v. Used on every number that

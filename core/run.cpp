@@ -19,7 +19,7 @@ void runLoop(Program& P, RunHost& host, Experiment& e) {
       e.step(P, n);
       const Experiment::AfterStep after = e.afterStep();
       // The one test of the step's flags (and the work after it), before anything is shown.
-      if (raisedFpFlags() != 0) [[unlikely]] {
+      if (raisedStepFlags() != 0) [[unlikely]] {
         e.stepFailed(P, n);
         checkFp("step");
       }

@@ -195,7 +195,7 @@ void rk4StepUntested(Program& P, int n, Rhs& rhs) {
 template <int N = 0, class Rhs>
 void rk4Step(Program& P, int n, Rhs& rhs) {
   rk4StepUntested<N>(P, n, rhs);
-  if (raisedFpFlags() != 0) [[unlikely]] {
+  if (raisedStepFlags() != 0) [[unlikely]] {
     rk4Again(P, N > 0 ? N : n, rhs);
   }
 }

@@ -212,7 +212,7 @@ RunEnd runPotential(core::Program& P, PotentialModel& m, core::RunHost& host, Po
   core::clearFpFlags();
   for (;;) {
     const bool boundary = m.step();
-    core::checkFp("step");
+    core::checkStepFp("step");
     if (boundary) {
       view.showBoundary(m.boundaries);
       if (m.boundaries > 1) {

@@ -33,7 +33,7 @@ class Form12::Run : public core::Experiment {
     if (f_.P.forces.TestKind == 0 && !f_.analysis_.rgMarks) return AfterStep::Continue;
     // The analysis keeps what it measures and may draw: only after a step known to have gone
     // well (else the run loop finds the failure and makes the step again).
-    if (core::raisedFpFlags() != 0) return AfterStep::Continue;
+    if (core::raisedStepFlags() != 0) return AfterStep::Continue;
     analyse();
     return AfterStep::Continue;
   }

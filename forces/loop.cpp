@@ -69,7 +69,7 @@ void Loop::start() {
 
 void Loop::step() {
   stepUntested();
-  if (core::raisedFpFlags() != 0) [[unlikely]]
+  if (core::raisedStepFlags() != 0) [[unlikely]]
     stepAgain();
 }
 
@@ -90,7 +90,7 @@ void Loop::step() {
     afterRungeKutta();
   } catch (const core::Failure&) {
     // Perhaps only because a stage failed quietly: the step made again ends where it failed.
-    if (core::raisedFpFlags() != 0) stepAgain();
+    if (core::raisedStepFlags() != 0) stepAgain();
     throw;
   }
 }

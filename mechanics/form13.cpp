@@ -46,7 +46,7 @@ class Form13::Run : public core::Experiment {
   AfterStep afterStep() override {
     if (f_.model_.afterStep() || !f_.storing_) return AfterStep::Continue;
     // A step that failed says so first (the run loop finds it and makes the step again).
-    if (core::raisedFpFlags() != 0) return AfterStep::Continue;
+    if (core::raisedStepFlags() != 0) return AfterStep::Continue;
     return storeFull();
   }
   void stepFailed(core::Program&, int) override {
