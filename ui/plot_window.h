@@ -13,6 +13,7 @@
 #include "core/plot_model.h"
 #include "ui/app.h"
 #include "ui/plot_quantities.h"
+#include "ui/translated.h"
 
 class QChart;
 class QCheckBox;
@@ -86,6 +87,8 @@ class PlotWindow : public QWidget, public DeferredDisplay {
   void showPoints();
   void viewChanged(QValueAxis& axis);
   void refreshCaptions();
+  // Shows the window's texts in the language chosen.
+  void retranslate();
   // Fits the axes to the curves: tight, or (while a run goes) with room to grow into, kept
   // until the curves reach beyond it.
   void fit(bool running = false);
@@ -102,6 +105,7 @@ class PlotWindow : public QWidget, public DeferredDisplay {
   QComboBox* horizontalList_ = nullptr;
   QCheckBox* autoscale_ = nullptr;
   QLabel* pointer_ = nullptr;
+  TranslatedTexts texts_;
   QChart* chart_ = nullptr;
   PlotChartView* view_ = nullptr;
   QValueAxis* ax_ = nullptr;
