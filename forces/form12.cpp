@@ -80,7 +80,8 @@ void Form12::runExperiment() {
 }
 
 Form12::Form12(ui::App& app)
-    : ui::Form(app, "Form12", "Vornel1       Потенциалы и силы         form12  ") {
+    : ui::Form(app, "Form12",
+               VTR_NOOP("Form12", "Vornel1       Потенциалы и силы         form12  ")) {
   setDefaultButton(Command1);
   layOut();
   makeRun();

@@ -7,6 +7,7 @@
 #include "app/grids.h"
 #include "app/run_control.h"
 #include "core/numtext.h"
+#include "core/tr.h"
 #include "forces/field_picture.h"
 #include "forces/form12.h"
 #include "forces/form12_messages.h"
@@ -21,7 +22,7 @@ namespace {
 const ui::Color kBody = ui::RGB(0, 0, 250);
 // How far right of the picture the opposite vectors meet, grid units.
 constexpr double kSecondPicture = 25;
-const char* const kContinue = "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ";
+const char* const kContinue = VTR_NOOP("Form12", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ");
 
 }  // namespace
 
@@ -116,7 +117,8 @@ void Form12::drawField() {
     Label23.setCaption("Q2");
     Label27.setCaption("Q31");
   } else {
-    pic.text(20.5, 20.8, "Внимание. Здесь скорость центрального тела VX1=0 и VY1=0");
+    pic.text(20.5, 20.8,
+             core::translate("Form12", "Внимание. Здесь скорость центрального тела VX1=0 и VY1=0"));
     Label16.setCaption("Ar2");
     Label17.setCaption("At2");
     Label22.setCaption("Vr2");
@@ -166,7 +168,7 @@ void Form12::drawField() {
 
     if (!Check20.checked()) {
       app.flushDisplay();
-      if (!app.dialogs.ask(kContinue, "Vornel")) return;
+      if (!app.dialogs.ask(core::translate("Form12", kContinue), "Vornel")) return;
     }
   }
 }

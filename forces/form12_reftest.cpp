@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "app/run_control.h"
+#include "core/tr.h"
 #include "forces/form12.h"
 #include "forces/form12_messages.h"
 #include "forces/form3.h"
@@ -102,7 +103,7 @@ bool Form12::prepareTest(ReferenceTest t) {
   captionResults(false);
   if (S.Law == kSchwarzschild) {
     Check25.setChecked(true);
-    pic.text(20.5, 20.8, "Внимание. Здесь VX1=0 и VY1=0");
+    pic.text(20.5, 20.8, core::translate("Form12", "Внимание. Здесь VX1=0 и VY1=0"));
     captionResults(true);
   }
   startTestRun(P, loop_, t, Check25.checked(), Check33.checked());

@@ -3,6 +3,7 @@
 
 #include "app/run_control.h"
 #include "core/numtext.h"
+#include "core/tr.h"
 #include "forces/form12.h"
 #include "forces/form12_messages.h"
 #include "forces/laws.h"
@@ -117,7 +118,8 @@ bool Form12::prepareStart() {
     Check3.setChecked(false);
     Check25.setChecked(true);
     loop_.toPolar();
-    pic.text(20.5, 20.8, "Внимание. Здесь VX1=0 и VY1=0, а все данные в АСО");
+    pic.text(20.5, 20.8,
+             core::translate("Form12", "Внимание. Здесь VX1=0 и VY1=0, а все данные в АСО"));
     captionResults(true);
   }
 
