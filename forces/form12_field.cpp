@@ -30,8 +30,9 @@ void Form12::drawFieldPicture() {
   // The picture puts its own masses, K, Vs and positions into the model.
   converted_ = false;
   bool go = false;
-  if (!ui::attempt(app.dialogs, msg::kBadInput, [&] { go = readFieldInputs(); })) return;
-  if (go) ui::attempt(app.dialogs, msg::kSolveFailed, [this] { drawField(); });
+  if (!ui::attempt(app.dialogs, msg::shown(msg::kBadInput), [&] { go = readFieldInputs(); }))
+    return;
+  if (go) ui::attempt(app.dialogs, msg::shown(msg::kSolveFailed), [this] { drawField(); });
 }
 
 bool Form12::readFieldInputs() {
@@ -58,7 +59,7 @@ bool Form12::readFieldInputs() {
   P.V(2) = std::sqrt(P.VX(2) * P.VX(2) + P.VY(2) * P.VY(2));
   // The field of a uniformly moving charge is drawn for a source moving along x only.
   if (Option16.checked() && P.VY(1) != 0) {
-    app.message(msg::kNoLorentzWithVY1);
+    app.message(msg::shown(msg::kNoLorentzWithVY1));
     return false;
   }
 
@@ -107,7 +108,7 @@ void Form12::drawField() {
   // "ОТО №" with a number that names no version selects no law: each direction would divide
   // the forces an earlier computation left by m2 once more. Refused as at the start of a run.
   if (S.Law == kNoLaw) {
-    app.message(msg::kBadInput);
+    app.message(msg::shown(msg::kBadInput));
     return;
   }
   if (S.Law < kSchwarzschild) {

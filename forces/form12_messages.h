@@ -3,7 +3,8 @@
 #include "core/failure.h"
 #include "core/tr.h"
 
-// The message boxes of the potentials window.
+// The message boxes of the potentials window, in Russian as written down; shown(...) gives one
+// in the language chosen.
 namespace forces::msg {
 
 inline const core::Message kBadInput{VTR_NOOP("Form12", "Введите правильно данные"), "Vornel"};
@@ -23,5 +24,10 @@ inline const core::Message kNoLorentzWithVY1{
     VTR_NOOP("Form12",
              "         Программа не может выполнить \r\nпреобразования Лоренца, если задана VY1"),
     "Vornel"};
+
+// The message in the language chosen now.
+inline core::Message shown(const core::Message& m) {
+  return {core::translate("Form12", m.text), m.title, m.kind};
+}
 
 }  // namespace forces::msg

@@ -24,9 +24,10 @@ void Form12::runTest() {
   const ReferenceTest t = selectedTest();
   // The test puts its own model in place of whatever the set-up converted.
   converted_ = false;
-  if (!ui::attempt(app.dialogs, msg::kBadInput, [&] { setUpTest(t); })) return;
+  if (!ui::attempt(app.dialogs, msg::shown(msg::kBadInput), [&] { setUpTest(t); })) return;
   bool go = false;
-  if (!ui::attempt(app.dialogs, msg::kSolveFailed, [&] { go = prepareTest(t); })) return;
+  if (!ui::attempt(app.dialogs, msg::shown(msg::kSolveFailed), [&] { go = prepareTest(t); }))
+    return;
   if (go) runExperiment();
 }
 
@@ -91,12 +92,12 @@ bool Form12::prepareTest(ReferenceTest t) {
 
   readLaw();
   if (t == ReferenceTest::Manoeuvre && S.Law >= kHall) {
-    app.message(msg::kManoeuvreLaws);
+    app.message(msg::shown(msg::kManoeuvreLaws));
     return false;
   }
   // As for an ordinary start: a version number that names no law would run on stale forces.
   if (S.Law == kNoLaw) {
-    app.message(msg::kBadInput);
+    app.message(msg::shown(msg::kBadInput));
     return false;
   }
 
