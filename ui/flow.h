@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QList>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -87,13 +88,20 @@ class FoldGrid : public QLayout {
   struct Measures {
     bool valid = false;
     std::vector<int> natural, least, cuts;
+    // Each cell's own widths, in the order of cells_: asked of its control once.
+    std::vector<int> cellNatural, cellLeast;
     bool blocks = false;
     std::vector<QLayoutItem*> shownBlocks;  // in the order of their rows
   };
   const Measures& measures() const;
+  // Drops what was measured, to measure again when next asked.
+  void forget() const;
 
   std::vector<Cell> cells_;
   mutable Measures measures_;
+  // The heights answered for widths, until the layout changes: the windows ask for the same
+  // widths many times while they are placed, and a grid of groups asks each group for several.
+  mutable std::vector<std::pair<int, int>> heights_;
 };
 
 }  // namespace ui

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
 
+#include "ui/flow.h"
 #include "ui/placement.h"
 
 namespace {
@@ -129,3 +133,26 @@ TEST(Placement, KeepOnScreenMovesAWindowOnlyAsFarAsNeeded) {
 }
 
 }  // namespace
+
+// The grid answers heights from what it measured; a caption that grows makes it measure again,
+// so the window re-flows for the new text instead of keeping the old height.
+TEST(FoldGridTest, AGrowingCaptionFoldsTheGridAgainAtTheSameWidth) {
+  QWidget window;
+  auto* grid = new ui::FoldGrid(&window);
+  auto* first = new QLabel("X1", &window);
+  auto* second = new QLabel("Y1", &window);
+  grid->addWidget(first, 0, 0);
+  grid->addWidget(new QLineEdit("200", &window), 0, 1);
+  grid->addWidget(second, 0, 2);
+  grid->addWidget(new QLineEdit("100", &window), 0, 3);
+  const int width = grid->sizeHint().width();
+  const int oneBand = grid->heightForWidth(width);
+  EXPECT_EQ(grid->heightForWidth(width), oneBand);
+
+  second->setText(QString(40, QChar('W')));
+  const int folded = grid->heightForWidth(width);
+  EXPECT_GT(folded, oneBand + first->sizeHint().height() / 2);
+
+  second->setText("Y1");
+  EXPECT_EQ(grid->heightForWidth(width), oneBand);
+}
