@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>+ увлечение среды движущейся ИСО</source>
-        <translation>+ medium dragged by the moving frame</translation>
+        <translation>+ medium dragged by the moving inertial frame</translation>
     </message>
     <message>
         <source>запаздывание сигнала источника по координатам </source>
@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>в АСО</source>
-        <translation>in aso</translation>
+        <translation>in the absolute frame</translation>
     </message>
     <message>
         <source>в ИСО</source>
-        <translation>in iso</translation>
+        <translation>in the inertial frame</translation>
     </message>
     <message>
         <source>не учитывать</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>для СТО согласовать в ИСО при t1aso=t2aso координаты по времени </source>
-        <translation>SR: at t1aso=t2aso, bring the iso positions to the time of </translation>
+        <translation>SR: with t1aso=t2aso, match the positions in the inertial frame to the time of </translation>
     </message>
     <message>
         <source>источника</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Ошибка решения</source>
-        <translation>Error in the solution</translation>
+        <translation>Error in solving the equations</translation>
     </message>
     <message>
         <source>Ошибка в отчете </source>
@@ -324,11 +324,11 @@ be used when VY2 is given</translation>
     </message>
     <message>
         <source>шаг решения, с</source>
-        <translation>time step, s</translation>
+        <translation>integration step, s</translation>
     </message>
     <message>
         <source>dt: шаг решения, с</source>
-        <translation>dt: time step, s</translation>
+        <translation>dt: integration step, s</translation>
     </message>
     <message>
         <source>NC0, шт</source>
@@ -336,7 +336,7 @@ be used when VY2 is given</translation>
     </message>
     <message>
         <source>NC0: число шагов между выводами на рисунок, шт</source>
-        <translation>NC0: number of time steps between outputs to the drawing</translation>
+        <translation>NC0: number of integration steps between outputs to the drawing</translation>
     </message>
     <message>
         <source>потенциалы</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Ошибка решения уравнений</source>
-        <translation>Error solving the equations</translation>
+        <translation>Error in solving the equations</translation>
     </message>
     <message>
         <source>Увеличьте NC0 (не хватает массива для точек траектории)</source>
@@ -35,7 +35,7 @@ so that at the given scales they cannot be shown on the screen</translation>
     </message>
     <message>
         <source>шаг решения, с</source>
-        <translation>time step, s</translation>
+        <translation>integration step, s</translation>
     </message>
     <message>
         <source>вывод через NC0 шагов</source>
@@ -99,11 +99,11 @@ so that at the given scales they cannot be shown on the screen</translation>
     </message>
     <message>
         <source>dt — шаг решения, с</source>
-        <translation>dt — time step, s</translation>
+        <translation>dt — integration step, s</translation>
     </message>
     <message>
         <source>NC0 — вывод результатов через столько шагов решения (целое число)</source>
-        <translation>NC0 — the results are shown every NC0 time steps (an integer)</translation>
+        <translation>NC0 — results are shown every so many integration steps (an integer)</translation>
     </message>
     <message>
         <source>QV1,град</source>
@@ -167,7 +167,7 @@ so that at the given scales they cannot be shown on the screen</translation>
     </message>
     <message>
         <source>Сделать NC0 шагов</source>
-        <translation>Make NC0 steps</translation>
+        <translation>Do NC0 steps</translation>
     </message>
     <message>
         <source>Очистить  рисунок</source>
@@ -186,7 +186,7 @@ so that at the given scales they cannot be shown on the screen</translation>
     </message>
     <message>
         <source>Ошибка решения</source>
-        <translation>Error in the solution</translation>
+        <translation>Error in solving the equations</translation>
     </message>
     <message>
         <source>Vornel1     Form5    Разгон ящика с шарами</source>
@@ -258,11 +258,11 @@ so that at the given scales they cannot be shown on the screen</translation>
     </message>
     <message>
         <source>шаг решения, с</source>
-        <translation>time step, s</translation>
+        <translation>integration step, s</translation>
     </message>
     <message>
         <source>Шаг решения dt, с</source>
-        <translation>Time step dt, s</translation>
+        <translation>Integration step dt, s</translation>
     </message>
     <message>
         <source>разгон ящика</source>
@@ -326,11 +326,11 @@ so that at the given scales they cannot be shown on the screen</translation>
     </message>
     <message>
         <source>Сделать NC0 шагов</source>
-        <translation>Make NC0 steps</translation>
+        <translation>Do NC0 steps</translation>
     </message>
     <message>
         <source>NC0: число шагов решения между выводами результатов</source>
-        <translation>NC0: number of time steps between outputs of the results</translation>
+        <translation>NC0: number of integration steps between outputs of the results</translation>
     </message>
     <message>
         <source>Очистить рисунок</source>
@@ -389,7 +389,7 @@ so that at the given scales they cannot be shown on the screen</translation>
     </message>
     <message>
         <source>Ошибка решения</source>
-        <translation>Error in the solution</translation>
+        <translation>Error in solving the equations</translation>
     </message>
     <message>
         <source>Vornel1      Form6       Линейный ускоритель     </source>
@@ -477,15 +477,15 @@ so that at the given scales they cannot be shown on the screen</translation>
     </message>
     <message>
         <source>Шаг решения dt, с</source>
-        <translation>Time step dt, s</translation>
+        <translation>Integration step dt, s</translation>
     </message>
     <message>
         <source>Сделать NC0 шагов</source>
-        <translation>Make NC0 steps</translation>
+        <translation>Do NC0 steps</translation>
     </message>
     <message>
         <source>NC0: число шагов решения между выводами результатов</source>
-        <translation>NC0: number of time steps between outputs of the results</translation>
+        <translation>NC0: number of integration steps between outputs of the results</translation>
     </message>
     <message>
         <source>Остановить</source>
