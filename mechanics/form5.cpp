@@ -6,6 +6,7 @@
 #include "app/grids.h"
 #include "app/run_control.h"
 #include "core/numtext.h"
+#include "core/tr.h"
 #include "mechanics/continue_inputs.h"
 #include "ui/attempt.h"
 
@@ -13,8 +14,13 @@ namespace mechanics {
 
 namespace {
 
-const core::Message kBadInput{"Введите правильно данные", "Vornel"};
-const core::Message kStepFailed{"Ошибка решения", "Vornel"};
+// Messages are put together when shown, in the language of the moment.
+core::Message badInputMessage() {
+  return {core::translate("Form5", "Введите правильно данные"), "Vornel"};
+}
+core::Message stepFailedMessage() {
+  return {core::translate("Form5", "Ошибка решения"), "Vornel"};
+}
 
 constexpr ui::Color kBoxColor = ui::RGB(0, 0, 255);
 constexpr ui::Color kEnergyColor = ui::RGB(0, 0, 255);
@@ -40,15 +46,15 @@ class Form5::Run : public core::Experiment {
   void outputCycle() override { f_.outputCycle(); }
   bool finished() override { return f_.model_.passedTarget(f_.Check7.checked()); }
   bool windowGone() const override { return f_.isClosed(); }
-  core::Message failureMessage() const override { return kStepFailed; }
-  std::optional<core::Message> noWindowMessage() const override { return kStepFailed; }
+  core::Message failureMessage() const override { return stepFailedMessage(); }
+  std::optional<core::Message> noWindowMessage() const override { return stepFailedMessage(); }
 
  private:
   Form5& f_;
 };
 
 Form5::Form5(ui::App& app)
-    : ui::Form(app, "Form5", "Vornel1     Form5    Разгон ящика с шарами"),
+    : ui::Form(app, "Form5", VTR_NOOP("Form5", "Vornel1     Form5    Разгон ящика с шарами")),
       run_(std::make_unique<Run>(*this)) {
   for (ui::TextBox* b :
        {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text10, &Text20, &Text9}) {
@@ -66,7 +72,7 @@ Form5::Form5(ui::App& app)
 
   setDefaultButton(Command1);
   runControl_ = std::make_unique<app::RunControl>(
-      *this, kBadInput, app::RunControl::Buttons{Command1, Command2, Command3, Command4},
+      *this, badInputMessage(), app::RunControl::Buttons{Command1, Command2, Command3, Command4},
       app::RunControl::Actions{
           .start = [this] { return readAndStart(); },
           .resume = [this] { readContinueInputs(P, this->app, Text9, Text10); },
