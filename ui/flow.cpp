@@ -115,6 +115,17 @@ const FoldGrid::Measures& FoldGrid::measures() const {
       measures_.cellNatural.push_back(c.item->isEmpty() ? 0 : c.item->sizeHint().width());
       measures_.cellLeast.push_back(c.item->isEmpty() ? 0 : c.item->minimumSize().width());
     }
+    measures_.namesBox.clear();
+    for (const Cell& c : cells_) {
+      bool names = false;
+      if (c.colSpan > 1 && is<QLabel>(c.item) && !c.item->isEmpty()) {
+        for (const Cell& b : cells_) {
+          names = names || (b.col == c.col + c.colSpan && b.row == c.row && !b.item->isEmpty() &&
+                            is<QLineEdit>(b.item));
+        }
+      }
+      measures_.namesBox.push_back(names ? 1 : 0);
+    }
     measures_.natural = columnWidths(true);
     measures_.least = columnWidths(false);
     measures_.cuts.clear();
@@ -153,7 +164,31 @@ void FoldGrid::invalidate() {
   QLayout::invalidate();
 }
 
+int FoldGrid::firstColumnIn(const Cell& c, const Band& b) const {
+  if (c.item->isEmpty()) return -1;
+  if (measures().namesBox[&c - cells_.data()]) {
+    const int last = c.col + c.colSpan - 1;
+    return last >= b.first && last < b.end ? std::max(c.col, b.first) : -1;
+  }
+  return c.col >= b.first && c.col < b.end ? c.col : -1;
+}
+
 bool FoldGrid::mayCutBefore(int col) const {
+  auto sameRow = [](const Cell& a, const Cell& b) {
+    return b.row < a.row + a.rowSpan && a.row < b.row + b.rowSpan;
+  };
+  // A unit stays with the box before it: a caption right after a box that names no box of its
+  // own ("н/м" after the spring's stiffness).
+  for (const Cell& u : cells_) {
+    if (u.col != col || u.item->isEmpty() || !is<QLabel>(u.item)) continue;
+    bool afterBox = false, beforeBox = false;
+    for (const Cell& b : cells_) {
+      if (b.item->isEmpty() || !sameRow(u, b) || !is<QLineEdit>(b.item)) continue;
+      afterBox = afterBox || b.col + b.colSpan == col;
+      beforeBox = beforeBox || b.col == u.col + u.colSpan;
+    }
+    if (afterBox && !beforeBox) return false;
+  }
   for (const Cell& a : cells_) {
     if (a.col + a.colSpan != col || a.item->isEmpty()) continue;
     // A caption stays with the box after it, and a check box or option button with the box it
@@ -186,9 +221,15 @@ std::vector<int> FoldGrid::fitted(bool natural, const Band& b) const {
   // A cell across the band's end (a group or a long caption over the whole grid) takes the
   // room it needs from the band's columns.
   for (const Cell& c : cells_) {
-    if (c.item->isEmpty() || c.col < b.first || c.col >= b.end || c.col + c.colSpan <= b.end) {
+    const int first = firstColumnIn(c, b);
+    if (first > c.col) {
+      // A caption cut from its first columns takes the room it needs from its columns here.
+      const int want = own[&c - cells_.data()];
+      const int have = bandWidth(w, {first, c.col + c.colSpan});
+      if (want > have) w[c.col + c.colSpan - 1] += want - have;
       continue;
     }
+    if (first < 0 || c.col + c.colSpan <= b.end) continue;
     const int want = own[&c - cells_.data()];
     const int have = bandWidth(w, {c.col, b.end});
     if (want > have) w[b.end - 1] += want - have;
@@ -280,11 +321,9 @@ int FoldGrid::arrange(const QRect& rect, bool apply) const {
       if (w[k] > 0) at += w[k] + columnGap();
     }
     auto spanWidth = [&](const Cell& c) {
-      return bandWidth(w, {c.col, std::min(c.col + c.colSpan, b.end)});
+      return bandWidth(w, {firstColumnIn(c, b), std::min(c.col + c.colSpan, b.end)});
     };
-    auto inBand = [&](const Cell& c) {
-      return !c.item->isEmpty() && c.col >= b.first && c.col < b.end;
-    };
+    auto inBand = [&](const Cell& c) { return firstColumnIn(c, b) >= 0; };
     std::vector<int> h(rows, 0);
     for (const Cell& c : cells_) {
       if (inBand(c) && c.rowSpan == 1)
@@ -317,7 +356,7 @@ int FoldGrid::arrange(const QRect& rect, bool apply) const {
         }
         // At the cell's left, by its caption, where the control is narrower than the cell.
         const int width = std::min(spanWidth(c), c.item->maximumSize().width());
-        c.item->setGeometry(QRect(x[c.col], top[c.row], width, height));
+        c.item->setGeometry(QRect(x[firstColumnIn(c, b)], top[c.row], width, height));
       }
     }
     y = at - rowGap() + kBandGap;

@@ -64,6 +64,9 @@ class FoldGrid : public QLayout {
   const std::vector<int>& naturalWidths() const { return measures().natural; }
   const std::vector<int>& leastWidths() const { return measures().least; }
   bool mayCutBefore(int col) const;
+  // The first column the cell takes in the band, or -1 where it stands in another band. A
+  // caption over several columns that a fold cuts stands with its box, over its columns there.
+  int firstColumnIn(const Cell& c, const Band& b) const;
   std::vector<int> columnWidths(bool natural) const;
   int bandWidth(const std::vector<int>& widths, const Band& b) const;
   // The columns' natural (or least) widths for a band, widened for cells across its end.
@@ -90,6 +93,8 @@ class FoldGrid : public QLayout {
     std::vector<int> natural, least, cuts;
     // Each cell's own widths, in the order of cells_: asked of its control once.
     std::vector<int> cellNatural, cellLeast;
+    // Whether the cell is a caption over several columns that names the box right after it.
+    std::vector<char> namesBox;
     bool blocks = false;
     std::vector<QLayoutItem*> shownBlocks;  // in the order of their rows
   };

@@ -156,3 +156,34 @@ TEST(FoldGridTest, AGrowingCaptionFoldsTheGridAgainAtTheSameWidth) {
   second->setText("Y1");
   EXPECT_EQ(grid->heightForWidth(width), oneBand);
 }
+
+// Folded to its narrowest, a grid keeps each caption beside the box it names, even one over
+// several columns, and a unit beside the box before it.
+TEST(FoldGridTest, CaptionsAndUnitsStayBesideTheirBoxesWhenTheGridFolds) {
+  QWidget window;
+  auto* grid = new ui::FoldGrid(&window);
+  auto* stiffness = new QLineEdit("400", &window);
+  auto* unit = new QLabel("н/м", &window);
+  auto* speed = new QLineEdit("10", &window);
+  auto* observerCaption = new QLabel("и Xn (наблюдателя) =", &window);
+  auto* observer = new QLineEdit("150", &window);
+  grid->addWidget(new QLabel("C1", &window), 0, 0);
+  grid->addWidget(stiffness, 0, 1);
+  grid->addWidget(unit, 0, 2);
+  grid->addWidget(new QLabel("VXiso", &window), 1, 0);
+  grid->addWidget(speed, 1, 1);
+  grid->addWidget(observerCaption, 1, 2, 1, 2);
+  grid->addWidget(observer, 1, 4);
+
+  for (const int width : {grid->sizeHint().width(), grid->minimumSize().width()}) {
+    SCOPED_TRACE(width);
+    grid->setGeometry(QRect(0, 0, width, grid->heightForWidth(width)));
+    EXPECT_EQ(unit->geometry().top(), stiffness->geometry().top());
+    EXPECT_GT(unit->geometry().left(), stiffness->geometry().right());
+    EXPECT_EQ(observerCaption->geometry().top(), observer->geometry().top());
+    EXPECT_LE(observerCaption->geometry().right(), observer->geometry().left());
+    EXPECT_GE(observerCaption->geometry().width(), observerCaption->sizeHint().width());
+  }
+  // Narrow, the grid did fold: the speed's box stands above the observer's.
+  EXPECT_LT(speed->geometry().top(), observer->geometry().top());
+}
