@@ -13,10 +13,9 @@ namespace mechanics {
 
 namespace {
 
+// The run buttons show it in the language of the moment.
+const core::Message kBadInput{VTR_NOOP("Form13", "Введите правильно данные"), "Vornel1"};
 // Messages are put together when shown, in the language of the moment.
-core::Message badInputMessage() {
-  return {core::translate("Form13", "Введите правильно данные"), "Vornel1"};
-}
 core::Message stepFailedMessage() {
   return {core::translate("Form13", "Ошибка решения уравнений"), "Vornel1"};
 }
@@ -108,7 +107,7 @@ Form13::Form13(ui::App& app)
 
   // Continue reads nothing: the steps and the step stay as the start read them.
   runControl_ = std::make_unique<app::RunControl>(
-      *this, badInputMessage(), app::RunControl::Buttons{Command1, Command2, Command3, Command10},
+      *this, kBadInput, app::RunControl::Buttons{Command1, Command2, Command3, Command10},
       app::RunControl::Actions{.start =
                                    [this] {
                                      readAndStart();

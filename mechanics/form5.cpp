@@ -14,10 +14,9 @@ namespace mechanics {
 
 namespace {
 
+// The run buttons show it in the language of the moment.
+const core::Message kBadInput{VTR_NOOP("Form5", "Введите правильно данные"), "Vornel"};
 // Messages are put together when shown, in the language of the moment.
-core::Message badInputMessage() {
-  return {core::translate("Form5", "Введите правильно данные"), "Vornel"};
-}
 core::Message stepFailedMessage() {
   return {core::translate("Form5", "Ошибка решения"), "Vornel"};
 }
@@ -72,7 +71,7 @@ Form5::Form5(ui::App& app)
 
   setDefaultButton(Command1);
   runControl_ = std::make_unique<app::RunControl>(
-      *this, badInputMessage(), app::RunControl::Buttons{Command1, Command2, Command3, Command4},
+      *this, kBadInput, app::RunControl::Buttons{Command1, Command2, Command3, Command4},
       app::RunControl::Actions{
           .start = [this] { return readAndStart(); },
           .resume = [this] { readContinueInputs(P, this->app, Text9, Text10); },

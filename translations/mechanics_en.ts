@@ -139,7 +139,7 @@ so that at the given scales they cannot be shown on the screen</translation>
     </message>
     <message>
         <source>СТО</source>
-        <translation>relativistic (SR)</translation>
+        <translation>relativistic</translation>
     </message>
     <message>
         <source>рассчет ускорений в сто по</source>
@@ -473,7 +473,7 @@ so that at the given scales they cannot be shown on the screen</translation>
     </message>
     <message>
         <source>Начать эксперимент с шагом, с</source>
-        <translation>Start experiment with time step, s</translation>
+        <translation>Start experiment with step, s</translation>
     </message>
     <message>
         <source>Шаг решения dt, с</source>
