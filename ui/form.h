@@ -357,6 +357,8 @@ class Form : public QWidget, public Container {
                        std::function<void()> fn);
 
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   // The close box of the window was used; closes this window only unless overridden.
   virtual void onCloseBox();
 
@@ -366,6 +368,10 @@ class Form : public QWidget, public Container {
   std::string name_;
   bool closed_ = false;
   bool placed_ = false;
+  // Whether the window, since it was last shown, has been kept on the screen with the frame the
+  // window system gave it.
+  bool framedOnScreen_ = false;
+  void keepFrameOnScreen();
   int active_ = 0;
   Button* default_ = nullptr;
   std::map<std::string, Control*> controls_;
