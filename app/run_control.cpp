@@ -1,6 +1,7 @@
 #include "app/run_control.h"
 
 #include "app/form1.h"
+#include "core/tr.h"
 #include "ui/attempt.h"
 
 namespace app {
@@ -53,12 +54,17 @@ RunControl::RunControl(ui::Form& form, const core::Message& badInput, const Butt
   buttons.steps.onClick([this] { steps(); });
 }
 
+core::Message RunControl::shown(const core::Message& m) const {
+  return {core::translate(form_.name().c_str(), m.text), m.title, m.kind};
+}
+
 void RunControl::start() {
   bool go = false;
-  if (!ui::attempt(form_.app.dialogs, badInput_, [&] { go = actions_.start(); })) return;
+  if (!ui::attempt(form_.app.dialogs, shown(badInput_), [&] { go = actions_.start(); })) return;
   if (go && actions_.prepare) {
     go = false;
-    if (!ui::attempt(form_.app.dialogs, actions_.prepareFailed, [&] { go = actions_.prepare(); })) {
+    if (!ui::attempt(form_.app.dialogs, shown(actions_.prepareFailed),
+                     [&] { go = actions_.prepare(); })) {
       return;
     }
   }
@@ -68,13 +74,13 @@ void RunControl::start() {
 }
 
 void RunControl::resume() {
-  if (actions_.resume && !ui::attempt(form_.app.dialogs, badInput_, actions_.resume)) return;
+  if (actions_.resume && !ui::attempt(form_.app.dialogs, shown(badInput_), actions_.resume)) return;
   form_.P.StopFlag = 0;
   actions_.run();
 }
 
 void RunControl::steps() {
-  if (actions_.steps && !ui::attempt(form_.app.dialogs, badInput_, actions_.steps)) return;
+  if (actions_.steps && !ui::attempt(form_.app.dialogs, shown(badInput_), actions_.steps)) return;
   form_.P.StopFlag = 1;
   actions_.run();
 }

@@ -26,7 +26,8 @@ void readSteps(core::Program& P, const ui::TextBox& box);
 // Start and Continue read what the window asks, under the window's input message, clear the
 // stop and run; the NC0 steps button reads what the window asks, sets the stop, so that the run
 // ends after one output cycle, and runs. A reading that fails shows the message and runs
-// nothing.
+// nothing. The messages are given as the window writes them down, in Russian, and shown in the
+// language chosen at the time, translated in the context of the window's name.
 class RunControl {
  public:
   struct Buttons {
@@ -54,6 +55,7 @@ class RunControl {
              Actions actions);
 
  private:
+  core::Message shown(const core::Message& m) const;
   void start();
   void resume();
   void steps();

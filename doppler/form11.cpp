@@ -4,6 +4,7 @@
 #include "app/grids.h"
 #include "app/run_control.h"
 #include "core/failure.h"
+#include "core/tr.h"
 #include "ui/attempt.h"
 
 namespace doppler {
@@ -126,8 +127,11 @@ class WindowDisplay : public TransformDisplay {
 }  // namespace
 
 Form11::Form11(ui::App& app)
-    : ui::Form(app, "Form11",
-               "Vornel1    form11   Преобразования Галилея и Лоренца для расчета эффекта Доплера") {
+    : ui::Form(
+          app, "Form11",
+          VTR_NOOP(
+              "Form11",
+              "Vornel1    form11   Преобразования Галилея и Лоренца для расчета эффекта Доплера")) {
   Command1.onClick([this] { calculate(); });
   setDefaultButton(Command1);
   Command4.onClick([this] { this->app.open("Form7"); });
@@ -166,7 +170,7 @@ TransformOptions Form11::options() const {
 void Form11::calculate() {
   // Reading and calculating share the one message of this window; the boxes are read in the
   // order below, so a bad box leaves the shared values read before it.
-  ui::attempt(app.dialogs, {"Введите правильно данные", "Tarvik9"}, [&] {
+  ui::attempt(app.dialogs, {core::translate("Form11", "Введите правильно данные"), "Tarvik9"}, [&] {
     TransformInput in;
     in.receiver.X = Text22.value();
     in.source.X = Text23.value();

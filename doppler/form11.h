@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tr.h"
 #include "doppler/transforms.h"
 #include "ui/app.h"
 #include "ui/form.h"
@@ -29,52 +30,87 @@ class Form11 : public ui::Form {
 
  public:
   // --- The data, in the absolute frame: receiver above, source below -------------------------
-  ui::TextBox Text22{data_,          "Text22", "6",
-                     ui::Cell{0, 0}, "X1aso",  "X1aso — координата x приемника (тела 1) в АСО, м"};
-  ui::TextBox Text24{data_,          "Text24", "6",
-                     ui::Cell{0, 2}, "Y1aso",  "Y1aso — координата y приемника (тела 1) в АСО, м"};
-  ui::TextBox Text14{data_,          "Text14", "16",
-                     ui::Cell{0, 4}, "VX1aso", "VX1aso — скорость приемника по оси x в АСО, м/с"};
-  ui::TextBox Text18{data_,          "Text18", "0",
-                     ui::Cell{0, 6}, "VY1aso", "VY1aso — скорость приемника по оси y в АСО, м/с"};
-  ui::TextBox Text23{data_,          "Text23", "1",
-                     ui::Cell{1, 0}, "X2aso",  "X2aso — координата x источника (тела 2) в АСО, м"};
-  ui::TextBox Text25{data_,          "Text25", "1",
-                     ui::Cell{1, 2}, "Y2aso",  "Y2aso — координата y источника (тела 2) в АСО, м"};
-  ui::TextBox Text15{data_,          "Text15", "12",
-                     ui::Cell{1, 4}, "VX2aso", "VX2aso — скорость источника по оси x в АСО, м/с"};
-  ui::TextBox Text19{data_,          "Text19", "0",
-                     ui::Cell{1, 6}, "VY2aso", "VY2aso — скорость источника по оси y в АСО, м/с"};
-  ui::Button Command1{data_, "Command1", "Выполнить расчет для VXiso=", ui::Cell{2, 0, 1, 3}};
-  ui::TextBox Text3{data_,          "Text3", "0",
-                    ui::Cell{2, 3}, {},      "VXiso — скорость ИСО по оси x относительно АСО, м/с"};
-  ui::TextBox Text65{data_, "Text65", "0", ui::Cell{2, 4}, "и T=", "taso — время данных в АСО, с"};
+  ui::TextBox Text22{
+      data_,   "Text22",
+      "6",     ui::Cell{0, 0},
+      "X1aso", VTR_NOOP("Form11", "X1aso — координата x приемника (тела 1) в АСО, м")};
+  ui::TextBox Text24{
+      data_,   "Text24",
+      "6",     ui::Cell{0, 2},
+      "Y1aso", VTR_NOOP("Form11", "Y1aso — координата y приемника (тела 1) в АСО, м")};
+  ui::TextBox Text14{
+      data_,    "Text14",
+      "16",     ui::Cell{0, 4},
+      "VX1aso", VTR_NOOP("Form11", "VX1aso — скорость приемника по оси x в АСО, м/с")};
+  ui::TextBox Text18{
+      data_,    "Text18",
+      "0",      ui::Cell{0, 6},
+      "VY1aso", VTR_NOOP("Form11", "VY1aso — скорость приемника по оси y в АСО, м/с")};
+  ui::TextBox Text23{
+      data_,   "Text23",
+      "1",     ui::Cell{1, 0},
+      "X2aso", VTR_NOOP("Form11", "X2aso — координата x источника (тела 2) в АСО, м")};
+  ui::TextBox Text25{
+      data_,   "Text25",
+      "1",     ui::Cell{1, 2},
+      "Y2aso", VTR_NOOP("Form11", "Y2aso — координата y источника (тела 2) в АСО, м")};
+  ui::TextBox Text15{
+      data_,    "Text15",
+      "12",     ui::Cell{1, 4},
+      "VX2aso", VTR_NOOP("Form11", "VX2aso — скорость источника по оси x в АСО, м/с")};
+  ui::TextBox Text19{
+      data_,    "Text19",
+      "0",      ui::Cell{1, 6},
+      "VY2aso", VTR_NOOP("Form11", "VY2aso — скорость источника по оси y в АСО, м/с")};
+  ui::Button Command1{data_, "Command1", VTR_NOOP("Form11", "Выполнить расчет для VXiso="),
+                      ui::Cell{2, 0, 1, 3}};
+  ui::TextBox Text3{
+      data_, "Text3",
+      "0",   ui::Cell{2, 3},
+      {},    VTR_NOOP("Form11", "VXiso — скорость ИСО по оси x относительно АСО, м/с")};
+  ui::TextBox Text65{data_,
+                     "Text65",
+                     "0",
+                     ui::Cell{2, 4},
+                     VTR_NOOP("Form11", "и T="),
+                     VTR_NOOP("Form11", "taso — время данных в АСО, с")};
 
-  ui::Button Command4{buttons_, "Command4", "Расчетная схема", ui::Cell{0, 0}};
-  ui::Button Command3{buttons_, "Command3", "Очистить рисунок", ui::Cell{1, 0}};
-  ui::Button Command2{buttons_, "Command2", "Закрыть форму", ui::Cell{2, 0}};
-  ui::CheckBox Check2{buttons_, "Check2", "+ рисовать координаты и скорости в aso", ui::Cell{3, 0}};
+  ui::Button Command4{buttons_, "Command4", VTR_NOOP("Form11", "Расчетная схема"), ui::Cell{0, 0}};
+  ui::Button Command3{buttons_, "Command3", VTR_NOOP("Form11", "Очистить рисунок"), ui::Cell{1, 0}};
+  ui::Button Command2{buttons_, "Command2", VTR_NOOP("Form11", "Закрыть форму"), ui::Cell{2, 0}};
+  ui::CheckBox Check2{buttons_, "Check2",
+                      VTR_NOOP("Form11", "+ рисовать координаты и скорости в aso"), ui::Cell{3, 0}};
 
   // --- Options -----------------------------------------------------------------------------
-  ui::Frame Frame3{options_, "Frame3", "формула для расчета эффекта Доплера", ui::Cell{0, 0}};
-  ui::OptionButton Option2{Frame3, "Option2", "классическая (3-1)", ui::Cell{0, 0}};
-  ui::OptionButton Option10{Frame3, "Option10", "СТО (3-2)", ui::Cell{1, 0}, true};
-  ui::CheckBox Check3{Frame3, "Check3", "+ увлечение среды движущейся ИСО", ui::Cell{2, 0}};
+  ui::Frame Frame3{options_, "Frame3", VTR_NOOP("Form11", "формула для расчета эффекта Доплера"),
+                   ui::Cell{0, 0}};
+  ui::OptionButton Option2{Frame3, "Option2", VTR_NOOP("Form11", "классическая (3-1)"),
+                           ui::Cell{0, 0}};
+  ui::OptionButton Option10{Frame3, "Option10", VTR_NOOP("Form11", "СТО (3-2)"), ui::Cell{1, 0},
+                            true};
+  ui::CheckBox Check3{Frame3, "Check3", VTR_NOOP("Form11", "+ увлечение среды движущейся ИСО"),
+                      ui::Cell{2, 0}};
 
-  ui::Frame Frame1{options_, "Frame1", "запаздывание сигнала источника по координатам ",
+  ui::Frame Frame1{options_, "Frame1",
+                   VTR_NOOP("Form11", "запаздывание сигнала источника по координатам "),
                    ui::Cell{0, 1}};
-  ui::OptionButton Option3{Frame1, "Option3", "в АСО", ui::Cell{0, 0, 1, 2}};
-  ui::OptionButton Option5{Frame1, "Option5", "в ИСО", ui::Cell{1, 0, 1, 2}, true};
-  ui::OptionButton Option6{Frame1, "Option6", "не учитывать", ui::Cell{2, 0, 1, 2}};
+  ui::OptionButton Option3{Frame1, "Option3", VTR_NOOP("Form11", "в АСО"), ui::Cell{0, 0, 1, 2}};
+  ui::OptionButton Option5{Frame1, "Option5", VTR_NOOP("Form11", "в ИСО"), ui::Cell{1, 0, 1, 2},
+                           true};
+  ui::OptionButton Option6{Frame1, "Option6", VTR_NOOP("Form11", "не учитывать"),
+                           ui::Cell{2, 0, 1, 2}};
   ui::ResultBox Text37{Frame1, "Text37", "", ui::Cell{3, 0}, "T2iso"};
 
-  ui::Frame Frame2{options_, "Frame2",
-                   "для СТО согласовать в ИСО при t1aso=t2aso координаты по времени ",
-                   ui::Cell{0, 2}};
-  ui::OptionButton Option7{Frame2, "Option7", "источника", ui::Cell{0, 0}};
-  ui::OptionButton Option8{Frame2, "Option8", "приемника", ui::Cell{1, 0}, true};
-  ui::OptionButton Option11{Frame2, "Option11", "начала координат", ui::Cell{2, 0}};
-  ui::OptionButton Option12{Frame2, "Option12", "не делать", ui::Cell{3, 0}};
+  ui::Frame Frame2{
+      options_, "Frame2",
+      VTR_NOOP("Form11", "для СТО согласовать в ИСО при t1aso=t2aso координаты по времени "),
+      ui::Cell{0, 2}};
+  ui::OptionButton Option7{Frame2, "Option7", VTR_NOOP("Form11", "источника"), ui::Cell{0, 0}};
+  ui::OptionButton Option8{Frame2, "Option8", VTR_NOOP("Form11", "приемника"), ui::Cell{1, 0},
+                           true};
+  ui::OptionButton Option11{Frame2, "Option11", VTR_NOOP("Form11", "начала координат"),
+                            ui::Cell{2, 0}};
+  ui::OptionButton Option12{Frame2, "Option12", VTR_NOOP("Form11", "не делать"), ui::Cell{3, 0}};
   ui::ResultBox Text8{Frame2, "Text8", "", ui::Cell{0, 1}, "X1t"};
   ui::ResultBox Text35{Frame2, "Text35", "", ui::Cell{0, 3}, "X2t"};
   ui::ResultBox Text46{Frame2, "Text46", "", ui::Cell{1, 1}, "Y1iso"};
@@ -106,8 +142,10 @@ class Form11 : public ui::Form {
   ui::ResultBox Text12{state_, "Text12", "", ui::Cell{3, 6}, "Q2iso"};
 
   // --- Line of sight, relative velocity and the Doppler ratio --------------------------------
-  ui::ResultBox Text30{sight_, "Text30", "", ui::Cell{0, 0}, "угол луча зрения Q3aso"};
-  ui::ResultBox Text31{sight_, "Text31", "", ui::Cell{1, 0}, "угол луча зрения Q3iso"};
+  ui::ResultBox Text30{sight_, "Text30", "", ui::Cell{0, 0},
+                       VTR_NOOP("Form11", "угол луча зрения Q3aso")};
+  ui::ResultBox Text31{sight_, "Text31", "", ui::Cell{1, 0},
+                       VTR_NOOP("Form11", "угол луча зрения Q3iso")};
   ui::ResultBox Text58{sight_, "Text58", "", ui::Cell{1, 2}};
   ui::ResultBox Text57{sight_, "Text57", "", ui::Cell{2, 0}, "Vs(Q3)"};
   ui::ResultBox Text13{sight_, "Text13", "", ui::Cell{0, 3}, "Q12iso"};

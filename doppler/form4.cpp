@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/tr.h"
 #include "doppler/form9.h"
 
 namespace doppler {
@@ -21,7 +22,8 @@ constexpr int kBottomMargin = 8;
 
 }  // namespace
 
-Form4::Form4(ui::App& app) : ui::Form(app, "Form4", "Vornel1     form 4        Отчет") {
+Form4::Form4(ui::App& app)
+    : ui::Form(app, "Form4", VTR_NOOP("Form4", "Vornel1     form 4        Отчет")) {
   layout()->setContentsMargins(0, 0, 0, 0);
   picBox.setPreferredSize(kWidth, kHeight);
   resize(kWidth, kHeight);

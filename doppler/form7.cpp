@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/tr.h"
+
 namespace doppler {
 
 namespace {
@@ -139,7 +141,8 @@ void drawTransformScheme(ui::Canvas& c) {
 }
 
 Form7::Form7(ui::App& app)
-    : ui::Form(app, "Form7", "Vornel1     Form7        Расчетная схема к эффекту Доплера") {
+    : ui::Form(app, "Form7",
+               VTR_NOOP("Form7", "Vornel1     Form7        Расчетная схема к эффекту Доплера")) {
   // The texts stay listed so that script mode can show the diagram's labels.
   diagram_.keepTexts(true);
   // Never larger than its diagram; narrower where the screen leaves less room, the diagram

@@ -6,6 +6,7 @@
 #include "app/grids.h"
 #include "app/run_control.h"
 #include "core/numtext.h"
+#include "core/tr.h"
 #include "doppler/form4.h"
 #include "doppler/frequency_graph.h"
 #include "doppler/report.h"
@@ -16,15 +17,33 @@ namespace doppler {
 
 namespace {
 
-const core::Message kBadInput{"Введите правильно данные", "Tarvik9"};
-const core::Message kSolveFailed{"Ошибка решения", "Tarvik9"};
-const core::Message kReportFailed{"Ошибка в отчете ", "Tarvik9"};
-const core::Message kLorentzRefused{
-    " Преобразования Лоренца нельзя  \r\nиспользовать, если задана VY2", "Vornel"};
-const core::Message kGraphBadInput{"Введите правильно данные", "Vornel"};
-const core::Message kGraphFailed{"Ошибка решения", "Vornel"};
-const core::Message kCurveFailed{"Ошибка решения", "Tarvik9"};
-const char* const kContinue = "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ";
+// Messages are put together when shown, in the language of the moment.
+core::Message badInputMessage() {
+  return {core::translate("Form9", "Введите правильно данные"), "Tarvik9"};
+}
+core::Message solveFailedMessage() {
+  return {core::translate("Form9", "Ошибка решения"), "Tarvik9"};
+}
+core::Message reportFailedMessage() {
+  return {core::translate("Form9", "Ошибка в отчете "), "Tarvik9"};
+}
+core::Message lorentzRefusedMessage() {
+  return {
+      core::translate("Form9", " Преобразования Лоренца нельзя  \r\nиспользовать, если задана VY2"),
+      "Vornel"};
+}
+core::Message graphBadInputMessage() {
+  return {core::translate("Form9", "Введите правильно данные"), "Vornel"};
+}
+core::Message graphFailedMessage() {
+  return {core::translate("Form9", "Ошибка решения"), "Vornel"};
+}
+core::Message curveFailedMessage() {
+  return {core::translate("Form9", "Ошибка решения"), "Tarvik9"};
+}
+std::string continueQuestion() {
+  return core::translate("Form9", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ");
+}
 const char* const kContinueTitle = "Tarvik";
 
 constexpr ui::Color kErase = ui::RGB(255, 255, 255);
@@ -82,7 +101,7 @@ class Form9::Display : public PotentialView {
     f_.Text24.setNumber(r.vobs(k));
   }
 
-  bool askContinue() override { return f_.app.dialogs.ask(kContinue, kContinueTitle); }
+  bool askContinue() override { return f_.app.dialogs.ask(continueQuestion(), kContinueTitle); }
 
   void outputCycle() override {
     if (!f_.Check6.checked()) return;
@@ -114,8 +133,9 @@ class Form9::Display : public PotentialView {
 
 Form9::Form9(ui::App& app)
     : ui::Form(app, "Form9",
-               "Vornel1    form9    Эффект Доплера для переменных потенциалов создаваемых "
-               "массами или зарядами"),
+               VTR_NOOP("Form9",
+                        "Vornel1    form9    Эффект Доплера для переменных потенциалов создаваемых "
+                        "массами или зарядами")),
       display_(std::make_unique<Display>(*this)) {
   // The run reads these at every step, so a change during a run acts from the next step on,
   // however it is made.
@@ -163,20 +183,20 @@ void Form9::readScales() {
 
 void Form9::clearPicture() {
   app.picture().clear();
-  if (!ui::attempt(app.dialogs, kBadInput, [this] { readScales(); })) return;
+  if (!ui::attempt(app.dialogs, badInputMessage(), [this] { readScales(); })) return;
   app::drawGrid(app.picture(), app::Grid::Doppler);
 }
 
 // --- Run control ---------------------------------------------------------------------------------
 
 void Form9::startExperiment() {
-  if (!ui::attempt(app.dialogs, kBadInput, [this] { readInputs(); })) return;
+  if (!ui::attempt(app.dialogs, badInputMessage(), [this] { readInputs(); })) return;
   if (Option7.checked() && P.VY(2) != 0) {
-    app.message(kLorentzRefused);
+    app.message(lorentzRefusedMessage());
     return;
   }
   bool ended = false;
-  ui::attempt(app.dialogs, kSolveFailed, [&] {
+  ui::attempt(app.dialogs, solveFailedMessage(), [&] {
     prepareRun();
     ended = runExperiment();
   });
@@ -237,10 +257,10 @@ void Form9::prepareRun() {
 // Continue reads only the steps per output cycle; a text there that is no number is reported
 // as Start reports its inputs, and a failure of the run as Start reports it.
 void Form9::continueExperiment() {
-  if (!ui::attempt(app.dialogs, kBadInput, [this] { P.NC0 = Text10.count(); })) return;
+  if (!ui::attempt(app.dialogs, badInputMessage(), [this] { P.NC0 = Text10.count(); })) return;
   P.StopFlag = 0;
   bool ended = false;
-  ui::attempt(app.dialogs, kSolveFailed, [&] { ended = runExperiment(); });
+  ui::attempt(app.dialogs, solveFailedMessage(), [&] { ended = runExperiment(); });
   if (ended) writeReportBody();
 }
 
@@ -255,7 +275,7 @@ void Form9::writeReportBody() {
   Form4* report = reportWindow();
   if (report == nullptr) return;
   report->startBody();
-  ui::attempt(app.dialogs, kReportFailed, [&] {
+  ui::attempt(app.dialogs, reportFailedMessage(), [&] {
     doppler::writeReportBody(P, model_, [report](double x, double y, const std::string& text) {
       report->write(x, y, text);
     });
@@ -278,8 +298,8 @@ void Form9::toggleReport() {
 // --- The graph -----------------------------------------------------------------------------------
 
 void Form9::drawEmptyGraph() {
-  if (!ui::attempt(app.dialogs, kGraphBadInput, [this] { readScales(); })) return;
-  ui::attempt(app.dialogs, kGraphFailed, [this] {
+  if (!ui::attempt(app.dialogs, graphBadInputMessage(), [this] { readScales(); })) return;
+  ui::attempt(app.dialogs, graphFailedMessage(), [this] {
     ui::Canvas& pic = app.picture();
     pic.clear();
     pic.setScale(-21, 17, 20, -1);
@@ -297,7 +317,7 @@ void Form9::drawEmptyGraph() {
 }
 
 void Form9::plotObserved() {
-  ui::attempt(app.dialogs, kGraphFailed, [this] {
+  ui::attempt(app.dialogs, graphFailedMessage(), [this] {
     ui::Canvas& pic = app.picture();
     // The connecting line joins the points of this plotting only.
     bool plotted = false;
@@ -315,14 +335,14 @@ void Form9::plotObserved() {
         Text24.setNumber(p->ratio);
         Text26.setNumber(p->angleDeg);
         Text36.setNumber(p->angleDeg);
-        if (!app.dialogs.ask(kContinue, kContinueTitle)) return;
+        if (!app.dialogs.ask(continueQuestion(), kContinueTitle)) return;
       }
     }
   });
 }
 
 void Form9::plotCalculated() {
-  ui::attempt(app.dialogs, kCurveFailed, [this] {
+  ui::attempt(app.dialogs, curveFailedMessage(), [this] {
     ui::Canvas& pic = app.picture();
     const bool classical = Option5.checked();
     const Formula f = classical ? Formula::Classical : Formula::Relativistic;

@@ -5,6 +5,7 @@
 
 #include "core/failure.h"
 #include "core/numtext.h"
+#include "core/tr.h"
 
 namespace doppler {
 
@@ -39,27 +40,31 @@ void writeReportHeader(const PotentialModel& m, const ReportWriter& out) {
   const std::string a2 = num(core::cutTo(m.QV2, 100));
   const std::string period = num(1 / m.v0);
   const std::string frequency = num(m.v0);
-  out(0, 599.9, "        1- приемник  2- источник  i - нимер условного периода");
+  out(0, 599.9,
+      core::translate("Form4", "        1- приемник  2- источник  i - нимер условного периода"));
   std::string s;
-  s += " Tn2(i)- время передачи сигнала начала i-го периода";
+  s += core::translate("Form4", " Tn2(i)- время передачи сигнала начала i-го периода");
   s += kBreak;
-  s += " Tn1(i)=Tk1(i)- время приема сигнала начала i-го периода";
+  s += core::translate("Form4", " Tn1(i)=Tk1(i)- время приема сигнала начала i-го периода");
   s += kBreak;
-  s += " Xn2(i)- координата источника в начале i-го периода сигнала ";
+  s += core::translate("Form4", " Xn2(i)- координата источника в начале i-го периода сигнала ");
   s += kBreak;
-  s += " Xk1(i)- координата приемника при приема сигнала начала i-го периода";
+  s += core::translate("Form4",
+                       " Xk1(i)- координата приемника при приема сигнала начала i-го периода");
   s += kBreak;
-  s += " QV1= " + a1 + " - угол между скоростью приемника и осью X";
+  s += " QV1= " + a1 + core::translate("Form4", " - угол между скоростью приемника и осью X");
   s += kBreak;
-  s += " Qn1(i) - угол между лучом зрения с источника и скоростью приемника ";
+  s += core::translate("Form4",
+                       " Qn1(i) - угол между лучом зрения с источника и скоростью приемника ");
   s += kBreak;
-  s += " QV2= " + a2 + " - угол между скоростью источника и осью X";
+  s += " QV2= " + a2 + core::translate("Form4", " - угол между скоростью источника и осью X");
   s += kBreak;
-  s += " Qn2(i) - угол между лучом зрения с источника и скоростью источника ";
+  s += core::translate("Form4",
+                       " Qn2(i) - угол между лучом зрения с источника и скоростью источника ");
   s += kBreak;
-  s += " T00=  " + period + "    - условный период колебаний передатчика";
+  s += " T00=  " + period + core::translate("Form4", "    - условный период колебаний передатчика");
   s += kBreak;
-  s += " v0=1/T00  " + frequency + "     - частота передатчика ";
+  s += " v0=1/T00  " + frequency + core::translate("Form4", "     - частота передатчика ");
   out(0, 599.3, s);
 }
 
@@ -76,41 +81,48 @@ void writeReportBody(const core::Program& P, PotentialModel& m, const ReportWrit
            ") = " + c6(r.Xk1(k));
   };
 
-  std::string table =
-      "№ периода   Qn1(i)               Qn2(i)      наблюдаемая частота    расчетная частота ";
+  std::string table = core::translate(
+      "Form4",
+      "№ периода   Qn1(i)               Qn2(i)      наблюдаемая частота    расчетная частота ");
   for (int k = 1; k <= m.boundaries - 2; ++k) {
     m.periodFrequencies(k);
     const double dT = r.Tk1(k + 1) - r.Tk1(k);
     const std::string i = std::to_string(k), next = std::to_string(k + 1);
     std::string s;
-    s += "             обрабатываем сигналы условного периода № " + i;
+    s += core::translate("Form4", "             обрабатываем сигналы условного периода № ") + i;
     s += kBreak;
-    s += " координаты и время источника и приемника для начала и конца периода";
+    s += core::translate("Form4",
+                         " координаты и время источника и приемника для начала и конца периода");
     s += kBreak;
     s += place(k);
     s += kBreak;
     s += place(k + 1);
     s += kBreak;
     s += kBreak;
-    s += " угол луча зрения в начале условного периода = " + deg(r.Q3(k));
+    s += core::translate("Form4", " угол луча зрения в начале условного периода = ") + deg(r.Q3(k));
     s += kBreak;
-    s += " угол луча зрения в конце  условного периода = " + deg(r.Q3(k + 1));
+    s += core::translate("Form4", " угол луча зрения в конце  условного периода = ") +
+         deg(r.Q3(k + 1));
     s += kBreak;
-    s += " угол скорости приемника и источника в начале " + i + " периода Q1(" + i +
-         ") = " + d2(r.Q1(k)) + "      Q2(" + i + ") = " + d2(r.Q2(k));
+    s += core::translate("Form4", " угол скорости приемника и источника в начале ") + i +
+         core::translate("Form4", " периода Q1(") + i + ") = " + d2(r.Q1(k)) + "      Q2(" + i +
+         ") = " + d2(r.Q2(k));
     s += kBreak;
-    s += " угол скорости приемника и источника в конце   " + i + " периода Q1(" + next +
-         ") = " + d2(r.Q1(k + 1)) + "      Q2(" + next + ") = " + d2(r.Q2(k + 1));
+    s += core::translate("Form4", " угол скорости приемника и источника в конце   ") + i +
+         core::translate("Form4", " периода Q1(") + next + ") = " + d2(r.Q1(k + 1)) + "      Q2(" +
+         next + ") = " + d2(r.Q2(k + 1));
     s += kBreak;
-    s += " расчетная частота принимаемого сигнала в начале периода vn(" + i + ") = " + num(r.vn(k));
+    s += core::translate("Form4", " расчетная частота принимаемого сигнала в начале периода vn(") +
+         i + ") = " + num(r.vn(k));
     s += kBreak;
-    s += " расчетная частота принимаемого сигнала в конце периода     vk(" + i +
-         ") = " + num(r.vk(k));
+    s += core::translate("Form4",
+                         " расчетная частота принимаемого сигнала в конце периода     vk(") +
+         i + ") = " + num(r.vk(k));
     s += kBreak;
     s += "                                                     v(" + i +
          ") = (v1n(i) + v1k(i)) / 2  = " + num(r.vsr(k));
     s += kBreak;
-    s += " наблюдаемый условный период на приемнике и реальная частота ";
+    s += core::translate("Form4", " наблюдаемый условный период на приемнике и реальная частота ");
     s += kBreak;
     s += " dT= Tk1(" + next + ") - Tk1(" + i + ") = " + num(dT) + "      v(" + i +
          ") = 1/dT= " + num(r.vobs(k));

@@ -6,23 +6,32 @@
 #include "app/form1.h"
 #include "app/grids.h"
 #include "app/run_control.h"
+#include "core/tr.h"
 #include "ui/attempt.h"
 
 namespace mechanics {
 
 namespace {
 
-const core::Message kBadInput{"Введите правильно данные", "Vornel1"};
-const core::Message kStepFailed{"Ошибка решения уравнений", "Vornel1"};
-const core::Message kStoreFull{"Увеличьте NC0 (не хватает массива для точек траектории)", "Vornel1",
-                               core::MessageKind::Warning};
+// The run buttons show it in the language of the moment.
+const core::Message kBadInput{VTR_NOOP("Form13", "Введите правильно данные"), "Vornel1"};
+// Messages are put together when shown, in the language of the moment.
+core::Message stepFailedMessage() {
+  return {core::translate("Form13", "Ошибка решения уравнений"), "Vornel1"};
+}
+core::Message storeFullMessage() {
+  return {core::translate("Form13", "Увеличьте NC0 (не хватает массива для точек траектории)"),
+          "Vornel1", core::MessageKind::Warning};
+}
 // Plots fail mostly when the chosen scales put a point far off the drawing.
-const core::Message kPlotFailed{
-    "                Несовместимость параметров\r\n"
-    "Быстрее всего получились слишком большие силы \r\n"
-    "а следоватедьно ускорения, скорости и координаты, что при\r\n"
-    "заданных масштабах не позволяет вывести их на зкран",
-    "Vornel1"};
+core::Message plotFailedMessage() {
+  return {core::translate("Form13",
+                          "                Несовместимость параметров\r\n"
+                          "Быстрее всего получились слишком большие силы \r\n"
+                          "а следоватедьно ускорения, скорости и координаты, что при\r\n"
+                          "заданных масштабах не позволяет вывести их на зкран"),
+          "Vornel1"};
+}
 
 // Erasing draws in a near-white, so that an erased ball leaves a faint trace rather than a
 // hole in the grid lines it crossed.
@@ -57,13 +66,13 @@ class Form13::Run : public core::Experiment {
   bool countsBeforeTime() const override { return true; }
   void outputCycle() override { f_.outputCycle(); }
   bool windowGone() const override { return f_.isClosed(); }
-  core::Message failureMessage() const override { return kStepFailed; }
+  core::Message failureMessage() const override { return stepFailedMessage(); }
   // Closing every window during a run simply ends it.
   std::optional<core::Message> noWindowMessage() const override { return std::nullopt; }
 
  private:
   AfterStep storeFull() {
-    f_.app.message(kStoreFull);
+    f_.app.message(storeFullMessage());
     return AfterStep::End;
   }
 
@@ -71,12 +80,13 @@ class Form13::Run : public core::Experiment {
 };
 
 Form13::Form13(ui::App& app)
-    : ui::Form(app, "Form13", "Vornel1    форма13         Удар двух абсолютно упругих шаров"),
+    : ui::Form(app, "Form13",
+               VTR_NOOP("Form13", "Vornel1    форма13         Удар двух абсолютно упругих шаров")),
       run_(std::make_unique<Run>(*this)) {
-  ui::addCaption(*this, "н/м", ui::Cell{2, 2});
-  ui::addCaption(*this, "шаг решения, с", ui::Cell{7, 0, 1, 4})
+  ui::addCaption(*this, VTR_NOOP("Form13", "н/м"), ui::Cell{2, 2});
+  ui::addCaption(*this, VTR_NOOP("Form13", "шаг решения, с"), ui::Cell{7, 0, 1, 4})
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  ui::addCaption(*this, "вывод через NC0 шагов", ui::Cell{8, 0, 1, 4})
+  ui::addCaption(*this, VTR_NOOP("Form13", "вывод через NC0 шагов"), ui::Cell{8, 0, 1, 4})
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // Inputs are short; results carry up to 15 digits and should show them whole.
   for (ui::TextBox* b : {&Text1, &Text3, &Text4, &Text9, &Text10, &Text7, &Text8, &Text11, &Text13,
@@ -183,7 +193,7 @@ void Form13::runExperiment() {
   // With the store full, an animated run could not draw a single frame: say so before a step
   // is made that the time would not count.
   if (storing_ && model_.storeFull()) {
-    app.message(kStoreFull);
+    app.message(storeFullMessage());
     return;
   }
   core::runLoop(P, app, *run_);
@@ -295,7 +305,7 @@ void Form13::drawPlots() {
     if (Check9.checked()) pic.point(place(), m.F21 / P.MF, ui::RGB(0, 255, 0));
     if (Check11.checked()) pic.point(place(), P.V(1) / P.MV, ui::RGB(0, 220, 0));
   } catch (const core::Failure& f) {
-    throw core::Failure::withMessage(f.what(), kPlotFailed);
+    throw core::Failure::withMessage(f.what(), plotFailedMessage());
   }
 }
 

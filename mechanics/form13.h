@@ -4,6 +4,7 @@
 
 #include "app/run_control.h"
 #include "core/run.h"
+#include "core/tr.h"
 #include "mechanics/collision_model.h"
 #include "ui/app.h"
 #include "ui/form.h"
@@ -23,35 +24,54 @@ class Form13 : public ui::Form {
   // and ball 2, and the contact with momentum and energy; options and buttons underneath.
 
   // --- The balls --------------------------------------------------------------------------------
-  ui::TextBox Text1{*this, "Text1", "1", ui::Cell{0, 0}, "m10", "m10 — масса покоя шара 1, кг"};
-  ui::TextBox Text3{*this, "Text3", "1", ui::Cell{1, 0}, "D1", "D1 — диаметр шара 1, м"};
-  ui::TextBox Text4{*this, "Text4", "400", ui::Cell{2, 0}, "C1", "C1 — жесткость шара 1, Н/м"};
-  ui::TextBox Text9{*this,          "Text9", "-0,8071",
-                    ui::Cell{3, 0}, "X1",    "X1 — координата x центра шара 1, м"};
-  ui::TextBox Text10{*this,          "Text10", "0",
-                     ui::Cell{4, 0}, "Y1",     "Y1 — координата y центра шара 1, м"};
-  ui::TextBox Text7{*this,          "Text7", "1",
-                    ui::Cell{5, 0}, "VX1",   "VX1 — скорость шара 1 по оси x, м/с"};
-  ui::TextBox Text8{*this,          "Text8", "0",
-                    ui::Cell{6, 0}, "VY1",   "VY1 — скорость шара 1 по оси y, м/с"};
+  ui::TextBox Text1{*this,          "Text1", "1",
+                    ui::Cell{0, 0}, "m10",   VTR_NOOP("Form13", "m10 — масса покоя шара 1, кг")};
+  ui::TextBox Text3{*this,          "Text3", "1",
+                    ui::Cell{1, 0}, "D1",    VTR_NOOP("Form13", "D1 — диаметр шара 1, м")};
+  ui::TextBox Text4{*this,          "Text4", "400",
+                    ui::Cell{2, 0}, "C1",    VTR_NOOP("Form13", "C1 — жесткость шара 1, Н/м")};
+  ui::TextBox Text9{*this,     "Text9",
+                    "-0,8071", ui::Cell{3, 0},
+                    "X1",      VTR_NOOP("Form13", "X1 — координата x центра шара 1, м")};
+  ui::TextBox Text10{*this, "Text10",
+                     "0",   ui::Cell{4, 0},
+                     "Y1",  VTR_NOOP("Form13", "Y1 — координата y центра шара 1, м")};
+  ui::TextBox Text7{*this, "Text7",
+                    "1",   ui::Cell{5, 0},
+                    "VX1", VTR_NOOP("Form13", "VX1 — скорость шара 1 по оси x, м/с")};
+  ui::TextBox Text8{*this, "Text8",
+                    "0",   ui::Cell{6, 0},
+                    "VY1", VTR_NOOP("Form13", "VY1 — скорость шара 1 по оси y, м/с")};
 
-  ui::TextBox Text11{*this, "Text11", "1", ui::Cell{0, 3}, "m20", "m20 — масса покоя шара 2, кг"};
-  ui::TextBox Text13{*this, "Text13", "1", ui::Cell{1, 3}, "D2", "D2 — диаметр шара 2, м"};
-  ui::TextBox Text14{*this, "Text14", "400", ui::Cell{2, 3}, "C2", "C2 — жесткость шара 2, Н/м"};
-  ui::TextBox Text19{*this,          "Text19", "0",
-                     ui::Cell{3, 3}, "X2",     "X2 — координата x центра шара 2, м"};
-  ui::TextBox Text20{*this,          "Text20", "-1,7071",
-                     ui::Cell{4, 3}, "Y2",     "Y2 — координата y центра шара 2, м"};
-  ui::TextBox Text17{*this,          "Text17", "0",
-                     ui::Cell{5, 3}, "VX2",    "VX2 — скорость шара 2 по оси x, м/с"};
-  ui::TextBox Text18{*this,          "Text18", "10",
-                     ui::Cell{6, 3}, "VY2",    "VY2 — скорость шара 2 по оси y, м/с"};
+  ui::TextBox Text11{*this,          "Text11", "1",
+                     ui::Cell{0, 3}, "m20",    VTR_NOOP("Form13", "m20 — масса покоя шара 2, кг")};
+  ui::TextBox Text13{*this,          "Text13", "1",
+                     ui::Cell{1, 3}, "D2",     VTR_NOOP("Form13", "D2 — диаметр шара 2, м")};
+  ui::TextBox Text14{*this,          "Text14", "400",
+                     ui::Cell{2, 3}, "C2",     VTR_NOOP("Form13", "C2 — жесткость шара 2, Н/м")};
+  ui::TextBox Text19{*this, "Text19",
+                     "0",   ui::Cell{3, 3},
+                     "X2",  VTR_NOOP("Form13", "X2 — координата x центра шара 2, м")};
+  ui::TextBox Text20{*this,     "Text20",
+                     "-1,7071", ui::Cell{4, 3},
+                     "Y2",      VTR_NOOP("Form13", "Y2 — координата y центра шара 2, м")};
+  ui::TextBox Text17{*this, "Text17",
+                     "0",   ui::Cell{5, 3},
+                     "VX2", VTR_NOOP("Form13", "VX2 — скорость шара 2 по оси x, м/с")};
+  ui::TextBox Text18{*this, "Text18",
+                     "10",  ui::Cell{6, 3},
+                     "VY2", VTR_NOOP("Form13", "VY2 — скорость шара 2 по оси y, м/с")};
 
   // Long captions of their own, so they do not widen the columns of the short ones.
-  ui::TextBox Text54{*this, "Text54", "0,000005", ui::Cell{7, 4}, {}, "dt — шаг решения, с"};
-  ui::TextBox Text55{*this, "Text55",
-                     "20",  ui::Cell{8, 4},
-                     {},    "NC0 — вывод результатов через столько шагов решения (целое число)"};
+  ui::TextBox Text54{*this,          "Text54", "0,000005",
+                     ui::Cell{7, 4}, {},       VTR_NOOP("Form13", "dt — шаг решения, с")};
+  ui::TextBox Text55{
+      *this,
+      "Text55",
+      "20",
+      ui::Cell{8, 4},
+      {},
+      VTR_NOOP("Form13", "NC0 — вывод результатов через столько шагов решения (целое число)")};
 
   // --- The balls after every output cycle -----------------------------------------------------
   ui::ResultBox Text31{*this, "Text31", "", ui::Cell{0, 6}, "VX1"};
@@ -59,7 +79,7 @@ class Form13 : public ui::Form {
   ui::ResultBox Text35{*this, "Text35", "", ui::Cell{2, 6}, "V1"};
   ui::ResultBox Text39{*this, "Text39", "", ui::Cell{3, 6}, "X1"};
   ui::ResultBox Text5{*this, "Text5", "", ui::Cell{4, 6}, "Y1"};
-  ui::ResultBox Text59{*this, "Text59", "", ui::Cell{5, 6}, "QV1,град"};
+  ui::ResultBox Text59{*this, "Text59", "", ui::Cell{5, 6}, VTR_NOOP("Form13", "QV1,град")};
   ui::ResultBox Text26{*this, "Text26", "1", ui::Cell{6, 6}, "m1|| /m10"};
   ui::ResultBox Text27{*this, "Text27", "1", ui::Cell{7, 6}, "m1_|_/m10"};
 
@@ -68,15 +88,15 @@ class Form13 : public ui::Form {
   ui::ResultBox Text36{*this, "Text36", "", ui::Cell{2, 8}, "V2"};
   ui::ResultBox Text40{*this, "Text40", "", ui::Cell{3, 8}, "X2"};
   ui::ResultBox Text6{*this, "Text6", "", ui::Cell{4, 8}, "Y2"};
-  ui::ResultBox Text64{*this, "Text64", "", ui::Cell{5, 8}, "QV2, град"};
+  ui::ResultBox Text64{*this, "Text64", "", ui::Cell{5, 8}, VTR_NOOP("Form13", "QV2, град")};
   ui::ResultBox Text28{*this, "Text28", "1", ui::Cell{6, 8}, "m2|| /m20"};
   ui::ResultBox Text29{*this, "Text29", "1", ui::Cell{7, 8}, "m2_|_/m20"};
 
   // --- The contact, momentum and energy ---------------------------------------------------------
-  ui::ResultBox Text12{*this, "Text12", "", ui::Cell{0, 10}, "QF12, град"};
-  ui::ResultBox Text41{*this, "Text41", "", ui::Cell{1, 10}, "F12, Н"};
+  ui::ResultBox Text12{*this, "Text12", "", ui::Cell{0, 10}, VTR_NOOP("Form13", "QF12, град")};
+  ui::ResultBox Text41{*this, "Text41", "", ui::Cell{1, 10}, VTR_NOOP("Form13", "F12, Н")};
   ui::ResultBox Text45{*this, "Text45", "", ui::Cell{2, 10}, "dR1"};
-  ui::ResultBox Text21{*this, "Text21", "", ui::Cell{0, 12}, "QF21, град"};
+  ui::ResultBox Text21{*this, "Text21", "", ui::Cell{0, 12}, VTR_NOOP("Form13", "QF21, град")};
   ui::ResultBox Text44{*this, "Text44", "", ui::Cell{1, 12}, "dR"};
   ui::ResultBox Text46{*this, "Text46", "", ui::Cell{2, 12}, "dR2"};
 
@@ -94,7 +114,7 @@ class Form13 : public ui::Form {
   ui::ResultBox Text53{*this, "Text53", "", ui::Cell{5, 12}, "mV"};
   ui::ResultBox Text62{*this, "Text62", "", ui::Cell{6, 10}, "E0"};
   ui::ResultBox Text63{*this, "Text63", "", ui::Cell{6, 12}, "E"};
-  ui::ResultBox Text60{*this, "Text60", "", ui::Cell{7, 10}, "T, с"};
+  ui::ResultBox Text60{*this, "Text60", "", ui::Cell{7, 10}, VTR_NOOP("Form13", "T, с")};
 
   ui::CheckBox Check2{*this, "Check2", "+ mV=m_|_* V", ui::Cell{8, 10, 1, 2}};
   ui::CheckBox Check3{*this, "Check3", "+ E= (m_|_ - m0) * Vs^2", ui::Cell{8, 12, 1, 2}};
@@ -104,30 +124,35 @@ class Form13 : public ui::Form {
   ui::CheckBox Check10{*this, "Check10", "+ V1 = f(t)", ui::Cell{9, 3, 1, 3}};
   ui::CheckBox Check9{*this, "Check9", "+ F21 = f(x)", ui::Cell{9, 6, 1, 2}};
   ui::CheckBox Check11{*this, "Check11", "+ V1 = f(x)", ui::Cell{9, 8, 1, 2}};
-  ui::CheckBox Check1{*this, "Check1", "без анимации", ui::Cell{9, 10, 1, 2}};
+  ui::CheckBox Check1{*this, "Check1", VTR_NOOP("Form13", "без анимации"), ui::Cell{9, 10, 1, 2}};
 
   // --- Mechanics and masses ---------------------------------------------------------------------
   ui::Frame Frame1{*this, "Frame1", "", ui::Cell{10, 0, 1, 5}};
-  ui::OptionButton Option1{Frame1, "Option1", "классика", ui::Cell{0, 0}, true};
-  ui::OptionButton Option2{Frame1, "Option2", "СТО", ui::Cell{1, 0}};
+  ui::OptionButton Option1{Frame1, "Option1", VTR_NOOP("Form13", "классика"), ui::Cell{0, 0}, true};
+  ui::OptionButton Option2{Frame1, "Option2", VTR_NOOP("Form13", "СТО"), ui::Cell{1, 0}};
 
-  ui::Frame Frame2{*this, "Frame2", "рассчет ускорений в сто по", ui::Cell{10, 6, 1, 4}};
+  ui::Frame Frame2{*this, "Frame2", VTR_NOOP("Form13", "рассчет ускорений в сто по"),
+                   ui::Cell{10, 6, 1, 4}};
   ui::OptionButton Option6{Frame2, "Option6", "m0", ui::Cell{0, 0}, true};
   ui::OptionButton Option7{Frame2, "Option7", "m_|_", ui::Cell{0, 1}};
   ui::OptionButton Option8{Frame2, "Option8", "m|| + m_|_", ui::Cell{0, 2}};
 
-  ui::Frame Frame3{*this, "Frame3", "уменьшение масс", ui::Cell{10, 10, 1, 4}};
-  ui::OptionButton Option3{Frame3, "Option3", "нет", ui::Cell{0, 0}, true};
+  ui::Frame Frame3{*this, "Frame3", VTR_NOOP("Form13", "уменьшение масс"), ui::Cell{10, 10, 1, 4}};
+  ui::OptionButton Option3{Frame3, "Option3", VTR_NOOP("Form13", "нет"), ui::Cell{0, 0}, true};
   ui::OptionButton Option4{Frame3, "Option4", "dm", ui::Cell{0, 1}};
   ui::OptionButton Option5{Frame3, "Option5", "2*dm", ui::Cell{0, 2}};
 
   // --- Run control ----------------------------------------------------------------------------
-  ui::Button Command1{*this, "Command1", " Начать эксперимент  ", ui::Cell{11, 0, 1, 2}};
-  ui::Button Command2{*this, "Command2", "Остановить", ui::Cell{11, 3, 1, 2}};
-  ui::Button Command3{*this, "Command3", "Продолжить", ui::Cell{11, 6, 1, 2}};
-  ui::Button Command10{*this, "Command10", "Сделать NC0 шагов", ui::Cell{11, 8, 1, 2}};
-  ui::Button Command5{*this, "Command5", "Очистить  рисунок", ui::Cell{11, 10, 1, 2}};
-  ui::Button Command4{*this, "Command4", "Закрыть форму", ui::Cell{11, 12, 1, 2}};
+  ui::Button Command1{*this, "Command1", VTR_NOOP("Form13", " Начать эксперимент  "),
+                      ui::Cell{11, 0, 1, 2}};
+  ui::Button Command2{*this, "Command2", VTR_NOOP("Form13", "Остановить"), ui::Cell{11, 3, 1, 2}};
+  ui::Button Command3{*this, "Command3", VTR_NOOP("Form13", "Продолжить"), ui::Cell{11, 6, 1, 2}};
+  ui::Button Command10{*this, "Command10", VTR_NOOP("Form13", "Сделать NC0 шагов"),
+                       ui::Cell{11, 8, 1, 2}};
+  ui::Button Command5{*this, "Command5", VTR_NOOP("Form13", "Очистить  рисунок"),
+                      ui::Cell{11, 10, 1, 2}};
+  ui::Button Command4{*this, "Command4", VTR_NOOP("Form13", "Закрыть форму"),
+                      ui::Cell{11, 12, 1, 2}};
 
  private:
   class Run;

@@ -6,6 +6,7 @@
 #include "app/grids.h"
 #include "app/run_control.h"
 #include "core/numtext.h"
+#include "core/tr.h"
 #include "mechanics/continue_inputs.h"
 #include "ui/attempt.h"
 
@@ -13,8 +14,12 @@ namespace mechanics {
 
 namespace {
 
-const core::Message kBadInput{"Введите правильно данные", "Vornel"};
-const core::Message kStepFailed{"Ошибка решения", "Vornel"};
+// The run buttons show it in the language of the moment.
+const core::Message kBadInput{VTR_NOOP("Form5", "Введите правильно данные"), "Vornel"};
+// Messages are put together when shown, in the language of the moment.
+core::Message stepFailedMessage() {
+  return {core::translate("Form5", "Ошибка решения"), "Vornel"};
+}
 
 constexpr ui::Color kBoxColor = ui::RGB(0, 0, 255);
 constexpr ui::Color kEnergyColor = ui::RGB(0, 0, 255);
@@ -40,15 +45,15 @@ class Form5::Run : public core::Experiment {
   void outputCycle() override { f_.outputCycle(); }
   bool finished() override { return f_.model_.passedTarget(f_.Check7.checked()); }
   bool windowGone() const override { return f_.isClosed(); }
-  core::Message failureMessage() const override { return kStepFailed; }
-  std::optional<core::Message> noWindowMessage() const override { return kStepFailed; }
+  core::Message failureMessage() const override { return stepFailedMessage(); }
+  std::optional<core::Message> noWindowMessage() const override { return stepFailedMessage(); }
 
  private:
   Form5& f_;
 };
 
 Form5::Form5(ui::App& app)
-    : ui::Form(app, "Form5", "Vornel1     Form5    Разгон ящика с шарами"),
+    : ui::Form(app, "Form5", VTR_NOOP("Form5", "Vornel1     Form5    Разгон ящика с шарами")),
       run_(std::make_unique<Run>(*this)) {
   for (ui::TextBox* b :
        {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text10, &Text20, &Text9}) {

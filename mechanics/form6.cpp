@@ -9,6 +9,7 @@
 #include "app/grids.h"
 #include "app/run_control.h"
 #include "core/numtext.h"
+#include "core/tr.h"
 #include "mechanics/continue_inputs.h"
 #include "ui/attempt.h"
 
@@ -16,8 +17,12 @@ namespace mechanics {
 
 namespace {
 
-const core::Message kBadInput{"Введите правильно данные", "Vornel"};
-const core::Message kStepFailed{"Ошибка решения", "Vornel"};
+// The run buttons show it in the language of the moment.
+const core::Message kBadInput{VTR_NOOP("Form6", "Введите правильно данные"), "Vornel"};
+// Messages are put together when shown, in the language of the moment.
+core::Message stepFailedMessage() {
+  return {core::translate("Form6", "Ошибка решения"), "Vornel"};
+}
 
 constexpr double kElectronRadius = 0.5;
 
@@ -46,8 +51,8 @@ class Form6::Run : public core::Experiment {
   }
   void outputCycle() override { f_.outputCycle(); }
   bool windowGone() const override { return f_.isClosed(); }
-  core::Message failureMessage() const override { return kStepFailed; }
-  std::optional<core::Message> noWindowMessage() const override { return kStepFailed; }
+  core::Message failureMessage() const override { return stepFailedMessage(); }
+  std::optional<core::Message> noWindowMessage() const override { return stepFailedMessage(); }
 
  private:
   // The electron has left: the count is made full, so the step ends with an output cycle, and
@@ -90,7 +95,8 @@ class Form6::Host : public core::RunHost {
 };
 
 Form6::Form6(ui::App& app)
-    : ui::Form(app, "Form6", "Vornel1      Form6       Линейный ускоритель     "),
+    : ui::Form(app, "Form6",
+               VTR_NOOP("Form6", "Vornel1      Form6       Линейный ускоритель     ")),
       run_(std::make_unique<Run>(*this)),
       host_(std::make_unique<Host>(*this)) {
   for (ui::TextBox* b : {&Text1, &Text4, &Text2, &Text5, &Text10, &Text9}) {

@@ -47,7 +47,7 @@ FoldGrid::~FoldGrid() {
 
 void FoldGrid::addWidget(QWidget* w, int row, int col, int rowSpan, int colSpan) {
   addChildWidget(w);
-  cells_.push_back({new QWidgetItem(w), row, col, std::max(1, rowSpan), std::max(1, colSpan)});
+  cells_.push_back({new QWidgetItemV2(w), row, col, std::max(1, rowSpan), std::max(1, colSpan)});
   invalidate();
 }
 
@@ -57,6 +57,7 @@ void FoldGrid::addItem(QLayoutItem* item) {
   int rows = 0;
   for (const Cell& c : cells_) rows = std::max(rows, c.row + c.rowSpan);
   cells_.push_back({item, rows, 0, 1, 1});
+  forget();
 }
 
 QLayoutItem* FoldGrid::itemAt(int index) const {
@@ -67,6 +68,7 @@ QLayoutItem* FoldGrid::takeAt(int index) {
   if (index < 0 || index >= static_cast<int>(cells_.size())) return nullptr;
   QLayoutItem* item = cells_[index].item;
   cells_.erase(cells_.begin() + index);
+  forget();
   return item;
 }
 
@@ -83,12 +85,11 @@ int FoldGrid::columnCount() const {
 // Column widths from the cells' widths: a cell of one column sets its column's, a cell across
 // several widens them evenly by what they lack together.
 std::vector<int> FoldGrid::columnWidths(bool natural) const {
-  auto measure = [natural](const QLayoutItem* i) {
-    return natural ? i->sizeHint().width() : i->minimumSize().width();
-  };
+  const std::vector<int>& own = natural ? measures_.cellNatural : measures_.cellLeast;
+  auto measure = [&](const Cell& c) { return own[&c - cells_.data()]; };
   std::vector<int> w(columnCount(), 0);
   for (const Cell& c : cells_) {
-    if (c.colSpan == 1 && !c.item->isEmpty()) w[c.col] = std::max(w[c.col], measure(c.item));
+    if (c.colSpan == 1 && !c.item->isEmpty()) w[c.col] = std::max(w[c.col], measure(c));
   }
   for (const Cell& c : cells_) {
     if (c.colSpan == 1 || c.item->isEmpty()) continue;
@@ -98,7 +99,7 @@ std::vector<int> FoldGrid::columnWidths(bool natural) const {
       shown += w[k] > 0 ? 1 : 0;
     }
     have += std::max(0, shown - 1) * columnGap();
-    const int want = measure(c.item);
+    const int want = measure(c);
     for (int k = 0; k < c.colSpan && want > have; ++k) {
       w[c.col + k] += (want - have) / c.colSpan + (k < (want - have) % c.colSpan ? 1 : 0);
     }
@@ -108,6 +109,23 @@ std::vector<int> FoldGrid::columnWidths(bool natural) const {
 
 const FoldGrid::Measures& FoldGrid::measures() const {
   if (!measures_.valid) {
+    measures_.cellNatural.clear();
+    measures_.cellLeast.clear();
+    for (const Cell& c : cells_) {
+      measures_.cellNatural.push_back(c.item->isEmpty() ? 0 : c.item->sizeHint().width());
+      measures_.cellLeast.push_back(c.item->isEmpty() ? 0 : c.item->minimumSize().width());
+    }
+    measures_.namesBox.clear();
+    for (const Cell& c : cells_) {
+      bool names = false;
+      if (c.colSpan > 1 && is<QLabel>(c.item) && !c.item->isEmpty()) {
+        for (const Cell& b : cells_) {
+          names = names || (b.col == c.col + c.colSpan && b.row == c.row && !b.item->isEmpty() &&
+                            is<QLineEdit>(b.item));
+        }
+      }
+      measures_.namesBox.push_back(names ? 1 : 0);
+    }
     measures_.natural = columnWidths(true);
     measures_.least = columnWidths(false);
     measures_.cuts.clear();
@@ -136,12 +154,41 @@ const FoldGrid::Measures& FoldGrid::measures() const {
   return measures_;
 }
 
-void FoldGrid::invalidate() {
+void FoldGrid::forget() const {
   measures_.valid = false;
+  heights_.clear();
+}
+
+void FoldGrid::invalidate() {
+  forget();
   QLayout::invalidate();
 }
 
+int FoldGrid::firstColumnIn(const Cell& c, const Band& b) const {
+  if (c.item->isEmpty()) return -1;
+  if (measures().namesBox[&c - cells_.data()]) {
+    const int last = c.col + c.colSpan - 1;
+    return last >= b.first && last < b.end ? std::max(c.col, b.first) : -1;
+  }
+  return c.col >= b.first && c.col < b.end ? c.col : -1;
+}
+
 bool FoldGrid::mayCutBefore(int col) const {
+  auto sameRow = [](const Cell& a, const Cell& b) {
+    return b.row < a.row + a.rowSpan && a.row < b.row + b.rowSpan;
+  };
+  // A unit stays with the box before it: a caption right after a box that names no box of its
+  // own ("н/м" after the spring's stiffness).
+  for (const Cell& u : cells_) {
+    if (u.col != col || u.item->isEmpty() || !is<QLabel>(u.item)) continue;
+    bool afterBox = false, beforeBox = false;
+    for (const Cell& b : cells_) {
+      if (b.item->isEmpty() || !sameRow(u, b) || !is<QLineEdit>(b.item)) continue;
+      afterBox = afterBox || b.col + b.colSpan == col;
+      beforeBox = beforeBox || b.col == u.col + u.colSpan;
+    }
+    if (afterBox && !beforeBox) return false;
+  }
   for (const Cell& a : cells_) {
     if (a.col + a.colSpan != col || a.item->isEmpty()) continue;
     // A caption stays with the box after it, and a check box or option button with the box it
@@ -170,13 +217,20 @@ int FoldGrid::bandWidth(const std::vector<int>& widths, const Band& b) const {
 
 std::vector<int> FoldGrid::fitted(bool natural, const Band& b) const {
   std::vector<int> w = natural ? naturalWidths() : leastWidths();
+  const std::vector<int>& own = natural ? measures_.cellNatural : measures_.cellLeast;
   // A cell across the band's end (a group or a long caption over the whole grid) takes the
   // room it needs from the band's columns.
   for (const Cell& c : cells_) {
-    if (c.item->isEmpty() || c.col < b.first || c.col >= b.end || c.col + c.colSpan <= b.end) {
+    const int first = firstColumnIn(c, b);
+    if (first > c.col) {
+      // A caption cut from its first columns takes the room it needs from its columns here.
+      const int want = own[&c - cells_.data()];
+      const int have = bandWidth(w, {first, c.col + c.colSpan});
+      if (want > have) w[c.col + c.colSpan - 1] += want - have;
       continue;
     }
-    const int want = natural ? c.item->sizeHint().width() : c.item->minimumSize().width();
+    if (first < 0 || c.col + c.colSpan <= b.end) continue;
+    const int want = own[&c - cells_.data()];
     const int have = bandWidth(w, {c.col, b.end});
     if (want > have) w[b.end - 1] += want - have;
   }
@@ -267,11 +321,9 @@ int FoldGrid::arrange(const QRect& rect, bool apply) const {
       if (w[k] > 0) at += w[k] + columnGap();
     }
     auto spanWidth = [&](const Cell& c) {
-      return bandWidth(w, {c.col, std::min(c.col + c.colSpan, b.end)});
+      return bandWidth(w, {firstColumnIn(c, b), std::min(c.col + c.colSpan, b.end)});
     };
-    auto inBand = [&](const Cell& c) {
-      return !c.item->isEmpty() && c.col >= b.first && c.col < b.end;
-    };
+    auto inBand = [&](const Cell& c) { return firstColumnIn(c, b) >= 0; };
     std::vector<int> h(rows, 0);
     for (const Cell& c : cells_) {
       if (inBand(c) && c.rowSpan == 1)
@@ -304,7 +356,7 @@ int FoldGrid::arrange(const QRect& rect, bool apply) const {
         }
         // At the cell's left, by its caption, where the control is narrower than the cell.
         const int width = std::min(spanWidth(c), c.item->maximumSize().width());
-        c.item->setGeometry(QRect(x[c.col], top[c.row], width, height));
+        c.item->setGeometry(QRect(x[firstColumnIn(c, b)], top[c.row], width, height));
       }
     }
     y = at - rowGap() + kBandGap;
@@ -431,8 +483,16 @@ QSize FoldGrid::minimumSize() const {
 }
 
 int FoldGrid::heightForWidth(int width) const {
-  return blocks() ? arrangeBlocks(QRect(0, 0, width, 0), false)
-                  : arrange(QRect(0, 0, width, 0), false);
+  measures();
+  for (const auto& [w, h] : heights_) {
+    if (w == width) return h;
+  }
+  const int h = blocks() ? arrangeBlocks(QRect(0, 0, width, 0), false)
+                         : arrange(QRect(0, 0, width, 0), false);
+  // A user dragging the window's edge asks for a new width at every step.
+  if (heights_.size() >= 64) heights_.clear();
+  heights_.emplace_back(width, h);
+  return h;
 }
 
 void FoldGrid::setGeometry(const QRect& rect) {

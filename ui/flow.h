@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QList>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -63,6 +64,9 @@ class FoldGrid : public QLayout {
   const std::vector<int>& naturalWidths() const { return measures().natural; }
   const std::vector<int>& leastWidths() const { return measures().least; }
   bool mayCutBefore(int col) const;
+  // The first column the cell takes in the band, or -1 where it stands in another band. A
+  // caption over several columns that a fold cuts stands with its box, over its columns there.
+  int firstColumnIn(const Cell& c, const Band& b) const;
   std::vector<int> columnWidths(bool natural) const;
   int bandWidth(const std::vector<int>& widths, const Band& b) const;
   // The columns' natural (or least) widths for a band, widened for cells across its end.
@@ -87,13 +91,22 @@ class FoldGrid : public QLayout {
   struct Measures {
     bool valid = false;
     std::vector<int> natural, least, cuts;
+    // Each cell's own widths, in the order of cells_: asked of its control once.
+    std::vector<int> cellNatural, cellLeast;
+    // Whether the cell is a caption over several columns that names the box right after it.
+    std::vector<char> namesBox;
     bool blocks = false;
     std::vector<QLayoutItem*> shownBlocks;  // in the order of their rows
   };
   const Measures& measures() const;
+  // Drops what was measured, to measure again when next asked.
+  void forget() const;
 
   std::vector<Cell> cells_;
   mutable Measures measures_;
+  // The heights answered for widths, until the layout changes: the windows ask for the same
+  // widths many times while they are placed, and a grid of groups asks each group for several.
+  mutable std::vector<std::pair<int, int>> heights_;
 };
 
 }  // namespace ui

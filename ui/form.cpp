@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -31,6 +32,7 @@
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/flow.h"
+#include "ui/placement.h"
 #include "ui/plot_quantities.h"
 #include "ui/plot_window.h"
 #include "ui/setup.h"
@@ -803,6 +805,30 @@ void Form::setGeometryTwips(int left, int top, int width, int height) {
   move(px(left), px(top));
   resize(px(width), px(height));
   content_->setMinimumSize(size());
+}
+
+void Form::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  framedOnScreen_ = false;
+  keepFrameOnScreen();
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  keepFrameOnScreen();
+}
+
+void Form::keepFrameOnScreen() {
+  // The window system adds its title bar and borders after the window was placed, and they may
+  // be larger than allowed for: once they are known, a frame that reaches past the screen's edge
+  // comes back onto it. Only once per showing, so a user may still move the window partly off.
+  if (framedOnScreen_ || !isVisible() || frameGeometry() == geometry()) return;
+  framedOnScreen_ = true;
+  const QScreen* s = screen();
+  if (s == nullptr) return;
+  const QRect outer = frameGeometry();
+  const QPoint pos = keepOnScreen(s->availableGeometry(), outer.topLeft(), outer.size());
+  if (pos != outer.topLeft()) move(pos);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -370,6 +370,8 @@ class Form : public QWidget, public Container {
                        std::function<void()> fn);
 
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
   // The language has changed and the kept texts are shown in it: the window makes room for
   // them (the documented positions fitted again) and writes anew what it composes itself.
@@ -388,6 +390,10 @@ class Form : public QWidget, public Container {
   std::string name_;
   bool closed_ = false;
   bool placed_ = false;
+  // Whether the window, since it was last shown, has been kept on the screen with the frame the
+  // window system gave it.
+  bool framedOnScreen_ = false;
+  void keepFrameOnScreen();
   int active_ = 0;
   Button* default_ = nullptr;
   std::map<std::string, Control*> controls_;

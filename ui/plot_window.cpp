@@ -1,5 +1,6 @@
 #include "ui/plot_window.h"
 
+#include <QBoxLayout>
 #include <QBuffer>
 #include <QChart>
 #include <QCheckBox>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -30,6 +31,7 @@
 #include "core/numtext.h"
 #include "core/tr.h"
 #include "ui/form.h"
+#include "ui/placement.h"
 #include "ui/plot_chart.h"
 #include "ui/record.h"
 #include "ui/save_file.h"
@@ -98,6 +100,16 @@ std::chrono::nanoseconds cpuTime() {
 // three curves adds to a run.
 constexpr int kShowSpacing = 29;
 
+// The choices beside the chart, and the chart's least size: the chart takes the rest of the
+// window, and where the window is too narrow for both side by side, the choices stand above it
+// with a few lines of their list.
+constexpr int kChoiceWidth = 300;
+constexpr int kChartBeside = 420;
+constexpr QSize kLeastChart(250, 220);
+constexpr int kListLinesAbove = 8;
+// The highest the window opens.
+constexpr int kHeight = 600;
+
 // A step of 1, 2 or 5 times a power of ten that puts some five to ten ticks on the axis.
 double tickStep(double span) {
   const double rough = span / 6, power = std::pow(10.0, std::floor(std::log10(rough)));
@@ -148,8 +160,10 @@ bool writeFile(const std::string& path, const QByteArray& bytes) {
 PlotWindow& PlotWindow::open(Form& form) {
   core::FpFlagsKeeper keep;
   PlotWindow* plot = form.plot_;
-  if (plot == nullptr) plot = new PlotWindow(form);
+  const bool fresh = plot == nullptr;
+  if (fresh) plot = new PlotWindow(form);
   if (form.app.showWindows) {
+    if (fresh) plot->placeOverOwnWindow();
     plot->show();
     plot->raise();
     plot->activateWindow();
@@ -179,6 +193,7 @@ void PlotWindow::closeEvent(QCloseEvent* e) {
 
 void PlotWindow::build() {
   auto* choice = new QWidget(this);
+  choice_ = choice;
   auto* side = new QVBoxLayout(choice);
   side->setContentsMargins(0, 0, 0, 0);
 
@@ -249,7 +264,6 @@ void PlotWindow::build() {
   side->addWidget(reset);
   side->addWidget(clear);
   side->addWidget(save);
-  choice->setMaximumWidth(300);
 
   chart_ = new QChart;
   chart_->setLocalizeNumbers(true);
@@ -271,17 +285,18 @@ void PlotWindow::build() {
                "только по вертикали); левая кнопка — обвести область и увеличить ее; правая "
                "кнопка — сдвинуть график; клавиши + и −, стрелки; Home или двойной щелчок — весь "
                "график"));
-  view_->setMinimumSize(420, 300);
+  view_->setMinimumSize(kLeastChart);
   pointer_ = new QLabel(this);
   texts_.keep(pointer_, Part::ToolTip, "Plot", VTR_NOOP("Plot", "Значения под указателем мыши"));
 
   auto* plotSide = new QVBoxLayout;
   plotSide->addWidget(view_, 1);
   plotSide->addWidget(pointer_);
-  auto* all = new QHBoxLayout(this);
-  all->addWidget(choice);
-  all->addLayout(plotSide, 1);
+  all_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+  all_->addWidget(choice);
+  all_->addLayout(plotSide, 1);
   resize(980, 600);
+  reflow();
 
   QObject::connect(verticalList_, &QListWidget::itemChanged, this,
                    [this] { form_.handle([this] { chooseFromControls(); }); });
@@ -435,6 +450,46 @@ bool PlotWindow::event(QEvent* e) {
     nextShow_ = now + kShowSpacing * paintCost_;
   }
   return done;
+}
+
+void PlotWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  reflow();
+}
+
+void PlotWindow::reflow() {
+  const QMargins m = all_->contentsMargins();
+  const bool beside =
+      width() >= kChoiceWidth + all_->spacing() + kChartBeside + m.left() + m.right();
+  const auto direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  if (all_->direction() == direction && choice_->maximumWidth() != QWIDGETSIZE_MAX) return;
+  all_->setDirection(direction);
+  // Above the chart the choices take the window's width and a few lines of the list.
+  choice_->setMaximumWidth(beside ? kChoiceWidth : QWIDGETSIZE_MAX);
+  verticalList_->setMaximumHeight(beside ? QWIDGETSIZE_MAX
+                                         : kListLinesAbove * verticalList_->fontMetrics().height());
+}
+
+void PlotWindow::placeOverOwnWindow() {
+  const QScreen* screen = form_.screen();
+  if (screen == nullptr || !form_.isVisible()) return;
+  // The own window's frame, title bar and borders included: as the window system drew it, or
+  // as allowed for where it draws none.
+  const QRect inner = form_.geometry(), outer = form_.app.outerFrame(form_);
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  // Laid out for that width first: the choices above the chart where it is narrow.
+  resize(inner.width(), height());
+  reflow();
+  const QSize least = minimumSizeHint();
+  const QSize size(std::max(least.width(), inner.width()),
+                   std::max(least.height(), std::min(kHeight, inner.height())));
+  resize(size);
+  const QPoint framePos =
+      keepOnScreen(screen->availableGeometry(), outer.topLeft(), size.grownBy(frame));
+  // A window is moved by its frame's corner; where no frame is drawn, by its own.
+  const bool drawn = form_.frameGeometry() != form_.geometry();
+  move(drawn ? framePos : framePos + QPoint(frame.left(), frame.top()));
 }
 
 void PlotWindow::showEvent(QShowEvent* e) {

@@ -20,6 +20,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineSeries;
+class QBoxLayout;
 class QListWidget;
 class QValueAxis;
 
@@ -72,11 +73,16 @@ class PlotWindow : public QWidget, public DeferredDisplay {
  protected:
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
   explicit PlotWindow(Form& form);
   void build();
+  // Opens over its own window, not over the drawing: where that window stands, as wide.
+  void placeOverOwnWindow();
+  // The choices beside the chart where the window is wide enough, above it where it is not.
+  void reflow();
   // The choice as the controls show it.
   void chooseFromControls();
   void showChoice();
@@ -101,6 +107,8 @@ class PlotWindow : public QWidget, public DeferredDisplay {
   const ResultBox* horizontal_ = nullptr;  // null: T
   std::vector<double> values_;             // of the vertical boxes, at an output cycle
 
+  QBoxLayout* all_ = nullptr;
+  QWidget* choice_ = nullptr;
   QListWidget* verticalList_ = nullptr;
   QComboBox* horizontalList_ = nullptr;
   QCheckBox* autoscale_ = nullptr;

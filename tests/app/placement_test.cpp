@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
 
+#include "ui/flow.h"
 #include "ui/placement.h"
 
 namespace {
@@ -129,3 +133,57 @@ TEST(Placement, KeepOnScreenMovesAWindowOnlyAsFarAsNeeded) {
 }
 
 }  // namespace
+
+// The grid answers heights from what it measured; a caption that grows makes it measure again,
+// so the window re-flows for the new text instead of keeping the old height.
+TEST(FoldGridTest, AGrowingCaptionFoldsTheGridAgainAtTheSameWidth) {
+  QWidget window;
+  auto* grid = new ui::FoldGrid(&window);
+  auto* first = new QLabel("X1", &window);
+  auto* second = new QLabel("Y1", &window);
+  grid->addWidget(first, 0, 0);
+  grid->addWidget(new QLineEdit("200", &window), 0, 1);
+  grid->addWidget(second, 0, 2);
+  grid->addWidget(new QLineEdit("100", &window), 0, 3);
+  const int width = grid->sizeHint().width();
+  const int oneBand = grid->heightForWidth(width);
+  EXPECT_EQ(grid->heightForWidth(width), oneBand);
+
+  second->setText(QString(40, QChar('W')));
+  const int folded = grid->heightForWidth(width);
+  EXPECT_GT(folded, oneBand + first->sizeHint().height() / 2);
+
+  second->setText("Y1");
+  EXPECT_EQ(grid->heightForWidth(width), oneBand);
+}
+
+// Folded to its narrowest, a grid keeps each caption beside the box it names, even one over
+// several columns, and a unit beside the box before it.
+TEST(FoldGridTest, CaptionsAndUnitsStayBesideTheirBoxesWhenTheGridFolds) {
+  QWidget window;
+  auto* grid = new ui::FoldGrid(&window);
+  auto* stiffness = new QLineEdit("400", &window);
+  auto* unit = new QLabel("н/м", &window);
+  auto* speed = new QLineEdit("10", &window);
+  auto* observerCaption = new QLabel("и Xn (наблюдателя) =", &window);
+  auto* observer = new QLineEdit("150", &window);
+  grid->addWidget(new QLabel("C1", &window), 0, 0);
+  grid->addWidget(stiffness, 0, 1);
+  grid->addWidget(unit, 0, 2);
+  grid->addWidget(new QLabel("VXiso", &window), 1, 0);
+  grid->addWidget(speed, 1, 1);
+  grid->addWidget(observerCaption, 1, 2, 1, 2);
+  grid->addWidget(observer, 1, 4);
+
+  for (const int width : {grid->sizeHint().width(), grid->minimumSize().width()}) {
+    SCOPED_TRACE(width);
+    grid->setGeometry(QRect(0, 0, width, grid->heightForWidth(width)));
+    EXPECT_EQ(unit->geometry().top(), stiffness->geometry().top());
+    EXPECT_GT(unit->geometry().left(), stiffness->geometry().right());
+    EXPECT_EQ(observerCaption->geometry().top(), observer->geometry().top());
+    EXPECT_LE(observerCaption->geometry().right(), observer->geometry().left());
+    EXPECT_GE(observerCaption->geometry().width(), observerCaption->sizeHint().width());
+  }
+  // Narrow, the grid did fold: the speed's box stands above the observer's.
+  EXPECT_LT(speed->geometry().top(), observer->geometry().top());
+}

@@ -41,6 +41,7 @@
 #include "ui/driver.h"
 #include "ui/flow.h"
 #include "ui/form.h"
+#include "ui/plot_window.h"
 
 namespace {
 
@@ -245,6 +246,67 @@ TEST(Screens, EveryWindowStandsBesideTheDrawingAtTheThreeSizes) {
       expectTextsWhole(app, size.screen);
       for (const std::string& name : app.openNames()) app.find(name)->closeForm();
       app.freeClosed();
+    }
+  }
+}
+
+// A plot opened from an experiment window stands over that window, as wide, not over the
+// drawing or the launchers, with its chart and choices whole: beside each other where the window
+// is wide, the choices above the chart where it is narrow.
+TEST(Screens, APlotOpensOverItsOwnWindowClearOfTheDrawing) {
+  struct Size {
+    const char* screen;
+    QRect available;
+    double mostOfDrawing;
+  };
+  const Size sizes[] = {{"a-laptop", {0, 0, 1366, 768}, 0},
+                        {"e-scaled", {3286, 800, 1093, 614}, 0.25}};
+  struct Plotted {
+    const char* launcher;
+    const char* window;
+    const char* plot;
+  };
+  const Plotted plotted[] = {{"Command5", "Form13", "plot Form13.Text31"},
+                             {"Command19", "Form12", "plot Form12.Text11 vs Form12.Text7"},
+                             {"Command17", "Form9", "plot Form9.Text13"}};
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(size.screen);
+    QScreen* screen = screenNamed(size.screen);
+    ASSERT_NE(screen, nullptr);
+    for (const Plotted& p : plotted) {
+      SCOPED_TRACE(p.window);
+      core::Program P;
+      ui::RecordingDialogs dialogs;
+      ui::App app{P, dialogs};
+      app::registerForms(app);
+      app.frameAllowance = QMargins(2, 24, 2, 2);
+      ui::Form& main = app.open("Form1");
+      main.windowHandle()->setScreen(screen);
+      main.move(size.available.topLeft() + QPoint(4, 30));
+      QApplication::processEvents();
+      std::ostringstream out;
+      ui::Driver driver{app, dialogs, out};
+      driver.run(std::string("click Form1.") + p.launcher);
+      QApplication::processEvents();
+      driver.run(p.plot);
+      QApplication::processEvents();
+
+      const ui::Form* own = app.find(p.window);
+      ASSERT_NE(own, nullptr);
+      const ui::PlotWindow* plot = own->plot();
+      ASSERT_NE(plot, nullptr);
+      ASSERT_TRUE(plot->isVisible());
+      const QRect drawing = main.drawingOnScreen();
+      const QRect frame = app.outerFrame(*plot);
+      const double covered = static_cast<double>(areaOf(frame.intersected(drawing))) /
+                             static_cast<double>(areaOf(drawing));
+      EXPECT_TRUE(size.available.contains(frame));
+      EXPECT_LE(covered, size.mostOfDrawing);
+      EXPECT_FALSE(frame.intersects(main.launchersOnScreen()));
+      EXPECT_EQ(frame.left(), app.outerFrame(*own).left());
+      EXPECT_EQ(frame.width(), app.outerFrame(*own).width());
+      EXPECT_GE(plot->width(), plot->minimumSizeHint().width());
+      EXPECT_GE(plot->height(), plot->minimumSizeHint().height());
     }
   }
 }

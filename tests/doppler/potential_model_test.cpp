@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/failure.h"
+#include "core/tr.h"
 #include "doppler/frequency_graph.h"
 #include "doppler/report.h"
 
@@ -372,6 +373,38 @@ TEST_F(ReportAndGraphTest, BodyReportsAllButTheLastCompletedPeriod) {
   ASSERT_EQ(t.size(), 2u);
   EXPECT_EQ(t[1], "   1" + std::string(15, ' ') + "0" + std::string(15, ' ') + "0" +
                       std::string(9, ' ') + "0,5" + std::string(8, ' ') + "0,5");
+}
+
+// In another language every Russian fragment of the report is the report window's to translate;
+// the numbers and symbols put between them stay as they are.
+TEST_F(ReportAndGraphTest, EveryWordOfTheReportIsTranslated) {
+  struct Marker {
+    Marker() {
+      core::setTranslator([](const char* context, const char* source) {
+        return std::string(context) == "Form4" ? std::string("~") : std::string(source);
+      });
+    }
+    ~Marker() { core::setTranslator(nullptr); }
+  } marker;
+  threeBoundaries();
+  writeReportHeader(m, write);
+  writeReportBody(P, m, write);
+  ASSERT_EQ(written.size(), 4u);
+  // Cyrillic letters start with these bytes in UTF-8.
+  for (const Written& w : written) {
+    EXPECT_EQ(w.text.find_first_of("\xD0\xD1"), std::string::npos) << w.text;
+  }
+  EXPECT_EQ(written[0].text, "~");
+  const std::vector<std::string> h = lines(written[1].text);
+  ASSERT_EQ(h.size(), 10u);
+  EXPECT_EQ(h[4], " QV1= 0~");
+  EXPECT_EQ(h[9], " v0=1/T00  0,5~");
+  const std::vector<std::string> b = lines(written[2].text);
+  ASSERT_EQ(b.size(), 15u);
+  EXPECT_EQ(b[0], "~1");
+  EXPECT_EQ(b[7], "~1~1) = 0      Q2(1) = 0");
+  EXPECT_EQ(b[9], "~1) = 0,5");
+  EXPECT_EQ(lines(written[3].text)[0], "~");
 }
 
 // Two equal reception times: the body fails at that period; the blocks before it stay written.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tr.h"
 #include "mechanics/form5.h"
 #include "support/window_test.h"
 
@@ -302,6 +303,22 @@ TEST_F(Form5Test, TextThatIsNoNumberFailsTheStartInEveryBox) {
   run({"set Form5.Text9 many", "click Form5.Command3", "click Form5.Command4"});
   EXPECT_EQ(takeMessages(), messages({kBadInput, kBadInput}));
   EXPECT_EQ(text("Form5.Text12"), "");
+}
+
+// A language chosen after the window opened: its messages are shown in it, each translated in
+// the window's context when it is shown.
+TEST_F(Form5Test, MessagesFollowALanguageChosenWhileTheWindowIsOpen) {
+  struct Marker {
+    Marker() {
+      core::setTranslator([](const char* context, const char* source) {
+        return std::string(context) == "Form5" ? "~" + std::string(source) : std::string(source);
+      });
+    }
+    ~Marker() { core::setTranslator(nullptr); }
+  } marker;
+  run({"set Form5.Text1 x", "click Form5.Command1", "set Form5.Text1 1", "click Form5.Command3"});
+  EXPECT_EQ(takeMessages(),
+            messages({{"~Введите правильно данные", "Vornel"}, {"~Ошибка решения", "Vornel"}}));
 }
 
 TEST_F(Form5Test, ImpossibleMassesFailTheRun) {
