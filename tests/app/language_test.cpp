@@ -18,6 +18,7 @@
 #include "app/session.h"
 #include "support/window_test.h"
 #include "ui/dialogs.h"
+#include "ui/setup.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ TEST_F(LanguageMenuTest, SwitchesOpenWindowsAtOnceAndRemembersTheChoice) {
   run({"open Form8", "select Form8.Option6"});
   const std::string title = "Vornel1     form8    Функции запаздывания сигнала или потенциала";
   ASSERT_EQ(text("Form8"), title);
+  const std::string setup = ui::setupScript(*app.find("Form8"));
 
   choose("en");
   EXPECT_EQ(app::interfaceLanguage(), QStringLiteral("en"));
@@ -123,13 +125,16 @@ TEST_F(LanguageMenuTest, SwitchesOpenWindowsAtOnceAndRemembersTheChoice) {
   EXPECT_EQ(text("Form8.Option6"), "on");
   run({"set Form8.Text1 x", "click Form8.Command13"});
   EXPECT_EQ(takeMessages(), messages({{"Enter the data correctly", "Vornel1"}}));
+  // A set-up is data: saved in English it is what it is in Russian, title and all.
+  run({"set Form8.Text1 200"});
+  EXPECT_EQ(ui::setupScript(*app.find("Form8")), setup);
 
   choose("ru");
   EXPECT_EQ(app::startingLanguage(), QStringLiteral("ru"));
   EXPECT_EQ(text("Form8"), title);
   EXPECT_EQ(text("Form8.Command16"), "Закрыть форму");
   EXPECT_EQ(app.find("Form8")->find("Text1")->toolTip(), "X1 — координата x тела 1, м");
-  run({"click Form8.Command13"});
+  run({"set Form8.Text1 x", "click Form8.Command13"});
   EXPECT_EQ(takeMessages(), messages({{"Введите правильно данные", "Vornel1"}}));
 }
 
