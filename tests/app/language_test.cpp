@@ -118,7 +118,7 @@ TEST_F(LanguageMenuTest, SwitchesOpenWindowsAtOnceAndRemembersTheChoice) {
   EXPECT_EQ(app::interfaceLanguage(), QStringLiteral("en"));
   EXPECT_EQ(app::startingLanguage(), QStringLiteral("en"));
   EXPECT_EQ(text("Form8"), "Vornel1     form8    Retardation functions of a signal or potential");
-  EXPECT_EQ(text("Form8.Command16"), "Close form");
+  EXPECT_EQ(text("Form8.Command16"), "Close window");
   EXPECT_EQ(text("Form8.Frame1"), "use the function");
   EXPECT_EQ(app.find("Form8")->find("Text1")->toolTip(), "X1 — x coordinate of body 1, m");
   // The state of the window is data: it stays as it was.
