@@ -380,11 +380,11 @@ be used when VY2 is given</translation>
     </message>
     <message>
         <source>kT1 = √(1 − (V1/Vs)²): множитель времени приема</source>
-        <translation>kT1 = √(1 − (V1/Vs)²): factor of the reception time</translation>
+        <translation>kT1 = √(1 − (V1/Vs)²): factor applied to the reception time</translation>
     </message>
     <message>
         <source>kT2 = √(1 − (V2/Vs)²): расчетные частоты берут v0/kT2</source>
-        <translation>kT2 = √(1 − (V2/Vs)²): the calculated frequencies take v0/kT2</translation>
+        <translation>kT2 = √(1 − (V2/Vs)²): the calculated frequencies use v0/kT2</translation>
     </message>
     <message>
         <source>+ анимация</source>
