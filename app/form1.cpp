@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -8,30 +9,35 @@
 #include <QWindow>
 
 #include "app/about.h"
+#include "app/session.h"
 #include "core/failure.h"
+#include "core/tr.h"
 #include "ui/attempt.h"
 
 namespace app {
 
-const char* const Form1::kNotBuiltYet = "Это окно в этой версии программы еще не готово";
+const char* const Form1::kNotBuiltYet =
+    VTR_NOOP("Form1", "Это окно в этой версии программы еще не готово");
 
 Form1::Form1(ui::App& app)
-    : ui::Form(app, "Form1", "Vornel1        form1        Принципы относительности   ") {
+    : ui::Form(app, "Form1",
+               VTR_NOOP("Form1", "Vornel1        form1        Принципы относительности   ")) {
   // The documented 11820 x 6525 is the outer size with the title bar; the client area is made
   // as large as the drawing area and the three rows of controls under it need.
   setGeometryTwips(60, 450, 11805, 6660);
   setFixedSize(size());
 
   captions_ = {
-      ui::addCaption(*this, "ML, м/см", ui::Twips{120, 5520, 720, 330}),
-      ui::addCaption(*this, "MT, с/см", ui::Twips{2040, 5520, 720, 330}),
-      ui::addCaption(*this, "MV, (м/с)/см", ui::Twips{3960, 5520, 960, 330}),
-      ui::addCaption(*this, "MA, (м/с^2)/см", ui::Twips{5880, 5520, 1200, 330}),
-      ui::addCaption(*this, "Mv/v0, (ед./см)", ui::Twips{8160, 5520, 1140, 330}),
-      ui::addCaption(*this, "MF, Н/см", ui::Twips{10020, 5520, 720, 330}),
-      ui::addCaption(*this, "X0, см", ui::Twips{6480, 5880, 540, 330}),
-      ui::addCaption(*this, "Y0, см", ui::Twips{7680, 5880, 540, 330}),
-      ui::addCaption(*this, "Скорость потенциала Vs, м/с", ui::Twips{8880, 5880, 2280, 330})};
+      ui::addCaption(*this, VTR_NOOP("Form1", "ML, м/см"), ui::Twips{120, 5520, 720, 330}),
+      ui::addCaption(*this, VTR_NOOP("Form1", "MT, с/см"), ui::Twips{2040, 5520, 720, 330}),
+      ui::addCaption(*this, VTR_NOOP("Form1", "MV, (м/с)/см"), ui::Twips{3960, 5520, 960, 330}),
+      ui::addCaption(*this, VTR_NOOP("Form1", "MA, (м/с^2)/см"), ui::Twips{5880, 5520, 1200, 330}),
+      ui::addCaption(*this, VTR_NOOP("Form1", "Mv/v0, (ед./см)"), ui::Twips{8160, 5520, 1140, 330}),
+      ui::addCaption(*this, VTR_NOOP("Form1", "MF, Н/см"), ui::Twips{10020, 5520, 720, 330}),
+      ui::addCaption(*this, VTR_NOOP("Form1", "X0, см"), ui::Twips{6480, 5880, 540, 330}),
+      ui::addCaption(*this, VTR_NOOP("Form1", "Y0, см"), ui::Twips{7680, 5880, 540, 330}),
+      ui::addCaption(*this, VTR_NOOP("Form1", "Скорость потенциала Vs, м/с"),
+                     ui::Twips{8880, 5880, 2280, 330})};
 
   launcher(Command12, "Form10");
   launcher(Command18, "Form11");
@@ -176,7 +182,7 @@ void Form1::load() {
 void Form1::launcher(ui::Button& button, const char* formName) {
   // Windows this build does not have yet stay visible but cannot be pressed, and say why.
   button.setEnabled(app.canOpen(formName));
-  if (!app.canOpen(formName)) button.setToolTip(kNotBuiltYet);
+  if (!app.canOpen(formName)) button.setToolTip(core::translate("Form1", kNotBuiltYet));
   button.onClick([this, formName] { this->app.open(formName); });
 }
 
@@ -193,28 +199,59 @@ std::string Form1::pictureFileName(const std::string& number) {
 void Form1::savePicture() {
   const std::string file = pictureFileName(Text20.text());
   if (file.empty() || !app.picture().saveBmp(file)) {
-    app.dialogs.message("Ошибка сохранения изображения", "Vornel");
+    app.dialogs.message(core::translate("Form1", "Ошибка сохранения изображения"), "Vornel");
   }
 }
 
 void Form1::addFileMenuItems(QMenu& menu) {
   menu.addSeparator();
-  addMenuItem(menu, "Сохранить рисунок как…", QKeySequence(QStringLiteral("Ctrl+Shift+S")),
-              [this] { savePictureAs(); });
+  addMenuItem(menu, VTR_NOOP("Form1", "Сохранить рисунок как…"),
+              QKeySequence(QStringLiteral("Ctrl+Shift+S")), [this] { savePictureAs(); });
 }
 
 void Form1::addHelpMenuItems(QMenu& help) {
   help.addSeparator();
-  addMenuItem(help, "О программе Vornel1…", QKeySequence(), [this] {
+  addMenuItem(help, VTR_NOOP("Form1", "О программе Vornel1…"), QKeySequence(), [this] {
     app.dialogs.message({aboutText(), aboutTitle(), core::MessageKind::About});
   });
+}
+
+void Form1::addMenus(QMenuBar& bar) {
+  // Named in both languages, and each language in itself, so that a user who reads only one
+  // of them finds the way back.
+  QMenu* menu = bar.addMenu(QStringLiteral("Язык / Language"));
+  menu->setObjectName(QStringLiteral("languageMenu"));
+  auto* group = new QActionGroup(menu);
+  const std::pair<const char*, const char*> names[] = {{"ru", "Русский"}, {"en", "English"}};
+  for (const auto& [code, name] : names) {
+    if (!interfaceLanguages().contains(QLatin1String(code))) continue;
+    QAction* a = menu->addAction(QString::fromUtf8(name));
+    a->setObjectName(QStringLiteral("language_") + QLatin1String(code));
+    a->setCheckable(true);
+    group->addAction(a);
+    const QString language = QLatin1String(code);
+    QObject::connect(a, &QAction::triggered, this, [language] { chooseLanguage(language); });
+  }
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
+    for (QAction* a : menu->actions()) {
+      a->setChecked(a->objectName() == QStringLiteral("language_") + interfaceLanguage());
+    }
+  });
+}
+
+void Form1::languageChanged() {
+  if (rowsLaid_) {
+    layRows(compact_);
+  } else {
+    ui::Form::languageChanged();
+  }
 }
 
 void Form1::savePictureAs() {
   const std::string suggested = pictureFileName(Text20.text());
   const std::string path = app.dialogs.chooseFile(
-      {ui::FileRequest::Use::Save, "Сохранить рисунок как",
-       "Рисунок PNG (*.png);;Рисунок BMP (*.bmp)",
+      {ui::FileRequest::Use::Save, core::translate("Form1", "Сохранить рисунок как"),
+       core::translate("Form1", "Рисунок PNG (*.png);;Рисунок BMP (*.bmp)"),
        suggested.empty() ? "Vornel.png" : suggested.substr(0, suggested.size() - 3) + "png",
        "png"});
   if (!path.empty()) savePictureTo(path);
@@ -222,15 +259,18 @@ void Form1::savePictureAs() {
 
 void Form1::savePictureTo(const std::string& path) {
   if (!ui::isPictureFileName(path)) {
-    app.dialogs.message("Рисунок сохраняется в файл .png или .bmp, а не в «" + path + "»",
-                        "Vornel");
+    app.dialogs.message(
+        core::translate("Form1", "Рисунок сохраняется в файл .png или .bmp, а не в «") + path + "»",
+        "Vornel");
     return;
   }
-  if (!app.picture().save(path)) app.dialogs.message("Ошибка сохранения изображения", "Vornel");
+  if (!app.picture().save(path)) {
+    app.dialogs.message(core::translate("Form1", "Ошибка сохранения изображения"), "Vornel");
+  }
 }
 
 void Form1::markPoint(double px, double py) {
-  ui::attempt(app.dialogs, {"Не могу найти эту точку", "Vornel"}, [&] {
+  ui::attempt(app.dialogs, {core::translate("Form1", "Не могу найти эту точку"), "Vornel"}, [&] {
     double x = 0, y = 0;
     app.picture().toUser(px, py, x, y);
     app.picture().circle(x, y, 0.1, ui::kValue1);

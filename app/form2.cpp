@@ -15,4 +15,9 @@ void Form2::load() {
   Text1.setText(helpText());
 }
 
+void Form2::languageChanged() {
+  ui::Form::languageChanged();
+  Text1.setText(helpText());
+}
+
 }  // namespace app

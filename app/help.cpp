@@ -4,16 +4,26 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include "app/session.h"
+#include "core/tr.h"
+
 namespace app {
 
 namespace {
 
 // The help pages are kept by language in the program's resources (help/ru/, and a translated
-// twin with the same file names beside it); the interface speaks Russian.
-const char* const kHelpFolder = "qrc:/help/ru/";
+// twin with the same file names beside it, help/en/): the pages of the interface's language
+// where there are such, else the Russian ones.
+QString helpFolder() {
+  const QString language = interfaceLanguage();
+  if (QFile::exists(QStringLiteral(":/help/") + language + QStringLiteral("/index.html"))) {
+    return QStringLiteral(":/help/") + language + QLatin1Char('/');
+  }
+  return QStringLiteral(":/help/ru/");
+}
 
 QString resourcePath(const std::string& file) {
-  return QStringLiteral(":/help/ru/") + QString::fromStdString(file);
+  return helpFolder() + QString::fromStdString(file);
 }
 
 }  // namespace
@@ -38,7 +48,7 @@ HelpView::HelpView(ui::Container& parent, std::string name, const ui::Place& pla
 
 void HelpView::showPage(const std::string& file) {
   core::FpFlagsKeeper keep;
-  browser_->setSource(QUrl(QString::fromLatin1(kHelpFolder) + QString::fromStdString(file)));
+  browser_->setSource(QUrl(QStringLiteral("qrc") + resourcePath(file)));
 }
 
 std::string HelpView::page() const {
@@ -53,7 +63,14 @@ std::string HelpView::describe() const {
   return browser_->toPlainText().toStdString();
 }
 
-HelpWindow::HelpWindow(ui::App& app) : ui::Form(app, "Help", "Vornel1     Справка") {}
+HelpWindow::HelpWindow(ui::App& app)
+    : ui::Form(app, "Help", VTR_NOOP("Help", "Vornel1     Справка")) {}
+
+void HelpWindow::languageChanged() {
+  ui::Form::languageChanged();
+  // The same page in the language chosen.
+  Text1.showPage(Text1.page());
+}
 
 void HelpWindow::load() {
   Text1.showPage("index.html");

@@ -39,6 +39,10 @@ class HelpWindow : public ui::Form {
   // Shows the page of the window `formName`.
   void showPageOf(const std::string& formName);
 
+ protected:
+  void languageChanged() override;
+
+ public:
   HelpView Text1{*this, "Text1", ui::Cell{0, 0}};
 };
 

@@ -40,6 +40,8 @@ void usage(std::ostream& out) {
   out << "usage: vornel1                 start the program\n"
          "       vornel1 --script FILE   run the windows from a script (FILE or - for standard "
          "input)\n"
+         "       vornel1 --lang ru|en    the language of the interface (and of a script's "
+         "messages)\n"
          "       vornel1 --version       print the version\n"
          "       vornel1 --help          print this help\n"
          "\n"
@@ -96,7 +98,7 @@ bool haveDisplay() {
   return false;
 }
 
-int runScript(int argc, char** argv, const std::string& file) {
+int runScript(int argc, char** argv, const std::string& file, const QString& language) {
   // The script is opened before anything else starts: a folder or a file that cannot be read
   // ends here, with the code of a script that cannot be carried out.
   std::ifstream script;
@@ -119,7 +121,9 @@ int runScript(int argc, char** argv, const std::string& file) {
   app::quietPlatformNotes();
   QApplication qt(argc, argv);
   app::applyLook(qt);
-  app::useLanguage(QStringLiteral("ru"));
+  // A script's messages are Russian unless another language is asked for, so that what a
+  // script printed yesterday it prints today.
+  app::setInterfaceLanguage(language.isEmpty() ? QStringLiteral("ru") : language);
 
   core::Program program;
   ui::RecordingDialogs dialogs;
@@ -145,13 +149,22 @@ int main(int argc, char** argv) {
   const QCommandLineOption help({"h", "help"}, "print this help");
   const QCommandLineOption version({"v", "version"}, "print the version");
   const QCommandLineOption script({"s", "script"}, "run the windows from a script", "FILE");
+  const QCommandLineOption lang({"l", "lang"}, "the language of the interface", "ru|en");
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(script);
-  if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty() ||
-      parser.values(script).size() > 1) {
+  parser.addOption(lang);
+  const bool parsed = parser.parse(arguments);
+  // The languages the program speaks are known before the toolkit starts: they are built in.
+  const QString language = parsed ? parser.value(lang) : QString();
+  const bool languageKnown = language.isEmpty() || app::interfaceLanguages().contains(language);
+  if (!parsed || !parser.positionalArguments().isEmpty() || parser.values(script).size() > 1 ||
+      parser.values(lang).size() > 1 || !languageKnown) {
     if (!parser.errorText().isEmpty()) {
       std::cerr << "vornel1: " << parser.errorText().toStdString() << '\n';
+    } else if (!languageKnown) {
+      std::cerr << "vornel1: no interface in the language \"" << language.toStdString()
+                << "\"; it speaks " << app::interfaceLanguages().join(", ").toStdString() << '\n';
     }
     usage(std::cerr);
     return 2;
@@ -165,7 +178,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (parser.isSet(script)) {
-    return runScript(argc, argv, parser.value(script).toLocal8Bit().toStdString());
+    return runScript(argc, argv, parser.value(script).toLocal8Bit().toStdString(), language);
   }
   programName = argv[0];
   if (!haveDisplay()) {
@@ -180,8 +193,9 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(toolkitHandler);
   releaseHeldNotes();
   app::applyLook(qt);
-  // The interface speaks Russian, and so do the toolkit's own dialogs within it.
-  app::useLanguage(QStringLiteral("ru"));
+  // The interface speaks the language chosen, Russian unless the user or the desktop asks for
+  // another the program speaks, and so do the toolkit's own dialogs within it.
+  app::setInterfaceLanguage(language.isEmpty() ? app::startingLanguage() : language);
   // Where the program is installed, its windows carry its icon and the desktop pairs them with
   // its entry.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.vornel.Vornel1"));

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "window_session.h"
@@ -47,6 +48,31 @@ BENCHMARK(outputCycle)
     ->ArgNames({"stored", "cycles"})
     ->Args({100, 200})
     ->Args({8000, 200})
+    ->Args({100, 2000})
+    ->Args({6000, 2000})
+    ->Unit(benchmark::kMillisecond);
+
+// The same output cycles with the screen's frames left out (but the first and the last of a
+// run): what a cycle itself costs (its steps, boxes and drawing), apart from the repaints of
+// the windows, which come at the screen's rate whatever the cycles do.
+void outputCycleWithoutFrames(benchmark::State& state) {
+  const int stored = static_cast<int>(state.range(0));
+  const int cyclesPerRun = static_cast<int>(state.range(1));
+  Session s;
+  s.app.frameInterval = std::chrono::hours(1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.startFor(stored);
+    state.ResumeTiming();
+    s.run("stop-after " + std::to_string(cyclesPerRun));
+    s.run("click Form13.Command3");
+  }
+  if (!s.dialogs.messages().empty()) state.SkipWithError(s.dialogs.messages().front().text.c_str());
+  state.counters["per_cycle"] = benchmark::Counter(
+      cyclesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(outputCycleWithoutFrames)
+    ->ArgNames({"stored", "cycles"})
     ->Args({100, 2000})
     ->Args({6000, 2000})
     ->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 
 #include "core/numtext.h"
 #include "core/retardation.h"
+#include "core/tr.h"
 #include "forces/known_values.h"
 
 namespace forces {
@@ -58,20 +59,22 @@ StepMarks apoapsis(core::Program& P, const AnalysisOptions& o, double T) {
     S.dEks = (1 - 2 * S.Rmin / (S.Rmin + S.Rmax) - S.Eks2) * perYear;
   }
 
-  std::string r = " прошло " + cut(T / kYear, 1000) + "  года" + kBreak;
+  std::string r = core::translate("Form12", " прошло ") + cut(T / kYear, 1000) +
+                  core::translate("Form12", "  года") + kBreak;
   if (o.pulsar) {
-    r += " AlfaA= " + cut(alfaA, 1000) + "   dAlfaA= " + cut(S.dAlfaA, 1000) + " градусов за год" +
-         kBreak;
+    r += " AlfaA= " + cut(alfaA, 1000) + "   dAlfaA= " + cut(S.dAlfaA, 1000) +
+         core::translate("Form12", " градусов за год") + kBreak;
   }
   if (o.mercury) {
     r += " AlfaA= " + cut(alfaA, P.RoundFactor) +
-         "   dAlfaA= " + num(std::trunc(S.dAlfaA * 3.6e7) / 1000) + " угл.сек за 10 лет" + kBreak;
+         "   dAlfaA= " + num(std::trunc(S.dAlfaA * 3.6e7) / 1000) +
+         core::translate("Form12", " угл.сек за 10 лет") + kBreak;
   }
   S.Apsides.apoapsis(o.newReference && T<Tlim, T> Tlim);
   r += " R= " + num(std::trunc(rMean) / 1000) + "   dR= " + num(std::trunc(S.dR / 1000) / 1000) +
-       " тыс.км за год" + kBreak +
+       core::translate("Form12", " тыс.км за год") + kBreak +
        " Eks= " + cut(1 - 2 * S.Rmin / (S.Rmin + S.Rmax), P.RoundFactor) +
-       "   dEks= " + cut(S.dEks, P.RoundFactor) + " единиц за год";
+       "   dEks= " + cut(S.dEks, P.RoundFactor) + core::translate("Form12", " единиц за год");
   S.ReportText = r + orbitReportEnd(S.Apsides, o.pulsar, o.mercury);
 
   S.Rmin = P.RoundFactor * P.RoundFactor;
@@ -179,14 +182,20 @@ StepMarks perStepWork(core::Program& P, const AnalysisOptions& o, double T) {
 void refreshReport(core::Program& P) {
   core::ForcesState& S = P.forces;
   if (S.TestKind == 2) {
-    S.ReportText = " на расстоянии  " + num(S.NRsol) + "  радиусов Солнца (Rsol)" + kBreak +
-                   " отклонение луча =   " + num(std::trunc(S.Defl * 1000 * 3600) / 1000) +
-                   "  угловых секунд" + kBreak + rayReportEnd(P);
+    S.ReportText = core::translate("Form12", " на расстоянии  ") + num(S.NRsol) +
+                   core::translate("Form12", "  радиусов Солнца (Rsol)") + kBreak +
+                   core::translate("Form12", " отклонение луча =   ") +
+                   num(std::trunc(S.Defl * 1000 * 3600) / 1000) +
+                   core::translate("Form12", "  угловых секунд") + kBreak + rayReportEnd(P);
   } else if (S.TestKind == 3) {
-    S.ReportText = " пролет на расстоянии  " + num(S.Rmin / P.RoundFactor) + "  тыс.км  " + kBreak +
-                   " пролет на расстоянии  " + num(S.Rmax / P.RoundFactor) + "  тыс.км  " + kBreak +
-                   "текущая скорость  " + num(P.V(2) / 1000) + "  км/с  " + kBreak +
-                   "максимальная скорость  " + num(S.Vmax / 1000) + "  км/с  " + kBreak;
+    S.ReportText = core::translate("Form12", " пролет на расстоянии  ") +
+                   num(S.Rmin / P.RoundFactor) + core::translate("Form12", "  тыс.км  ") + kBreak +
+                   core::translate("Form12", " пролет на расстоянии  ") +
+                   num(S.Rmax / P.RoundFactor) + core::translate("Form12", "  тыс.км  ") + kBreak +
+                   core::translate("Form12", "текущая скорость  ") + num(P.V(2) / 1000) +
+                   core::translate("Form12", "  км/с  ") + kBreak +
+                   core::translate("Form12", "максимальная скорость  ") + num(S.Vmax / 1000) +
+                   core::translate("Form12", "  км/с  ") + kBreak;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/tr.h"
 #include "forces/analysis.h"
 #include "forces/laws.h"
 
@@ -225,7 +226,7 @@ void drawOutput(ui::Canvas& pic, core::Program& P, const DrawOptions& o) {
   d.remember();
   if (S.TestKind > 0) d.report(o);
   if (!(P.V(1) < 0.999 * P.Vs && P.V(2) < 0.999 * P.Vs)) {
-    pic.text(1, 2, " Внимание. Скорость тела превысила Vs");
+    pic.text(1, 2, core::translate("Form12", " Внимание. Скорость тела превысила Vs"));
   }
   d.plots(o);
 }

@@ -49,8 +49,10 @@ class Form12::Run : public core::Experiment {
   }
 
   bool windowGone() const override { return f_.isClosed(); }
-  core::Message failureMessage() const override { return msg::kSolveFailed; }
-  std::optional<core::Message> noWindowMessage() const override { return msg::kSolveFailed; }
+  core::Message failureMessage() const override { return msg::shown(msg::kSolveFailed); }
+  std::optional<core::Message> noWindowMessage() const override {
+    return msg::shown(msg::kSolveFailed);
+  }
 
  private:
   // The work of the test and of the marks after the step.
@@ -80,7 +82,8 @@ void Form12::runExperiment() {
 }
 
 Form12::Form12(ui::App& app)
-    : ui::Form(app, "Form12", "Vornel1       Потенциалы и силы         form12  ") {
+    : ui::Form(app, "Form12",
+               VTR_NOOP("Form12", "Vornel1       Потенциалы и силы         form12  ")) {
   setDefaultButton(Command1);
   layOut();
   makeRun();
@@ -99,7 +102,7 @@ Form12::Form12(ui::App& app)
 
   Command7.onClick([this] {
     converted_ = false;
-    ui::attempt(this->app.dialogs, msg::kBadInput, [this] { setInitialData(); });
+    ui::attempt(this->app.dialogs, msg::shown(msg::kBadInput), [this] { setInitialData(); });
   });
   runControl_ = std::make_unique<app::RunControl>(
       *this, msg::kBadInput, app::RunControl::Buttons{Command1, Command2, Command3, Command4},
@@ -162,7 +165,7 @@ void Form12::load() {
   P.forces.Xstart.fill(0);
   P.forces.Ystart.fill(0);
   app::clearAndDrawGrid(app.picture(), app::Grid::Mechanics);
-  ui::attempt(app.dialogs, msg::kBadInput, [this] { setInitialData(); });
+  ui::attempt(app.dialogs, msg::shown(msg::kBadInput), [this] { setInitialData(); });
 }
 
 void Form12::readOptions() {

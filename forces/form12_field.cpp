@@ -7,6 +7,7 @@
 #include "app/grids.h"
 #include "app/run_control.h"
 #include "core/numtext.h"
+#include "core/tr.h"
 #include "forces/field_picture.h"
 #include "forces/form12.h"
 #include "forces/form12_messages.h"
@@ -21,7 +22,7 @@ namespace {
 const ui::Color kBody = ui::RGB(0, 0, 250);
 // How far right of the picture the opposite vectors meet, grid units.
 constexpr double kSecondPicture = 25;
-const char* const kContinue = "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ";
+const char* const kContinue = VTR_NOOP("Form12", "ПРОДОЛЖИТЬ ЭКСПЕРИМЕНТ");
 
 }  // namespace
 
@@ -29,8 +30,9 @@ void Form12::drawFieldPicture() {
   // The picture puts its own masses, K, Vs and positions into the model.
   converted_ = false;
   bool go = false;
-  if (!ui::attempt(app.dialogs, msg::kBadInput, [&] { go = readFieldInputs(); })) return;
-  if (go) ui::attempt(app.dialogs, msg::kSolveFailed, [this] { drawField(); });
+  if (!ui::attempt(app.dialogs, msg::shown(msg::kBadInput), [&] { go = readFieldInputs(); }))
+    return;
+  if (go) ui::attempt(app.dialogs, msg::shown(msg::kSolveFailed), [this] { drawField(); });
 }
 
 bool Form12::readFieldInputs() {
@@ -57,7 +59,7 @@ bool Form12::readFieldInputs() {
   P.V(2) = std::sqrt(P.VX(2) * P.VX(2) + P.VY(2) * P.VY(2));
   // The field of a uniformly moving charge is drawn for a source moving along x only.
   if (Option16.checked() && P.VY(1) != 0) {
-    app.message(msg::kNoLorentzWithVY1);
+    app.message(msg::shown(msg::kNoLorentzWithVY1));
     return false;
   }
 
@@ -106,7 +108,7 @@ void Form12::drawField() {
   // "ОТО №" with a number that names no version selects no law: each direction would divide
   // the forces an earlier computation left by m2 once more. Refused as at the start of a run.
   if (S.Law == kNoLaw) {
-    app.message(msg::kBadInput);
+    app.message(msg::shown(msg::kBadInput));
     return;
   }
   if (S.Law < kSchwarzschild) {
@@ -116,7 +118,8 @@ void Form12::drawField() {
     Label23.setCaption("Q2");
     Label27.setCaption("Q31");
   } else {
-    pic.text(20.5, 20.8, "Внимание. Здесь скорость центрального тела VX1=0 и VY1=0");
+    pic.text(20.5, 20.8,
+             core::translate("Form12", "Внимание. Здесь скорость центрального тела VX1=0 и VY1=0"));
     Label16.setCaption("Ar2");
     Label17.setCaption("At2");
     Label22.setCaption("Vr2");
@@ -166,7 +169,7 @@ void Form12::drawField() {
 
     if (!Check20.checked()) {
       app.flushDisplay();
-      if (!app.dialogs.ask(kContinue, "Vornel")) return;
+      if (!app.dialogs.ask(core::translate("Form12", kContinue), "Vornel")) return;
     }
   }
 }

@@ -14,10 +14,13 @@ void Form12::startInMovingFrame() {
   // The run starts from what is typed, not from a conversion to real values made before.
   converted_ = false;
   bool go = false;
-  if (!ui::attempt(app.dialogs, msg::kBadInput, [&] { go = chooseMovingFrameLaw(); })) return;
+  if (!ui::attempt(app.dialogs, msg::shown(msg::kBadInput), [&] { go = chooseMovingFrameLaw(); }))
+    return;
   if (!go) return;
-  if (!ui::attempt(app.dialogs, msg::kBadInput, [this] { readMovingFrameInputs(); })) return;
-  if (!ui::attempt(app.dialogs, msg::kSolveFailed, [this] { prepareMovingFrame(); })) return;
+  if (!ui::attempt(app.dialogs, msg::shown(msg::kBadInput), [this] { readMovingFrameInputs(); }))
+    return;
+  if (!ui::attempt(app.dialogs, msg::shown(msg::kSolveFailed), [this] { prepareMovingFrame(); }))
+    return;
   runExperiment();
 }
 
@@ -30,11 +33,11 @@ bool Form12::chooseMovingFrameLaw() {
     S.K = Text19.value();
   }
   if (S.Law >= kHall && Check8.checked()) {
-    app.message(msg::kOnlyNewton);
+    app.message(msg::shown(msg::kOnlyNewton));
     return false;
   }
   if (Check4.checked() && Check8.checked()) {
-    app.message(msg::kGuidesNoBody3);
+    app.message(msg::shown(msg::kGuidesNoBody3));
     return false;
   }
   S.Guides = Check4.checked() ? 1 : 0;
@@ -44,13 +47,13 @@ bool Form12::chooseMovingFrameLaw() {
   Check3.setChecked(false);
   S.IsoTable = S.Law == kNewtonDX2 ? 1 : 0;
   if (S.Law == kSchwarzschild) {
-    app.message(msg::kNotInMovingFrame);
+    app.message(msg::shown(msg::kNotInMovingFrame));
     return false;
   }
   // "ОТО №" with a number that names no version selects no law: refused as at the ordinary
   // start, instead of a run with the forces an earlier computation left.
   if (S.Law == kNoLaw) {
-    app.message(msg::kBadInput);
+    app.message(msg::shown(msg::kBadInput));
     return false;
   }
   S.Move1 = Check25.checked() ? 0 : 1;

@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "app/run_control.h"
+#include "core/tr.h"
 #include "forces/form12.h"
 #include "forces/form12_messages.h"
 #include "forces/form3.h"
@@ -23,9 +24,10 @@ void Form12::runTest() {
   const ReferenceTest t = selectedTest();
   // The test puts its own model in place of whatever the set-up converted.
   converted_ = false;
-  if (!ui::attempt(app.dialogs, msg::kBadInput, [&] { setUpTest(t); })) return;
+  if (!ui::attempt(app.dialogs, msg::shown(msg::kBadInput), [&] { setUpTest(t); })) return;
   bool go = false;
-  if (!ui::attempt(app.dialogs, msg::kSolveFailed, [&] { go = prepareTest(t); })) return;
+  if (!ui::attempt(app.dialogs, msg::shown(msg::kSolveFailed), [&] { go = prepareTest(t); }))
+    return;
   if (go) runExperiment();
 }
 
@@ -90,19 +92,19 @@ bool Form12::prepareTest(ReferenceTest t) {
 
   readLaw();
   if (t == ReferenceTest::Manoeuvre && S.Law >= kHall) {
-    app.message(msg::kManoeuvreLaws);
+    app.message(msg::shown(msg::kManoeuvreLaws));
     return false;
   }
   // As for an ordinary start: a version number that names no law would run on stale forces.
   if (S.Law == kNoLaw) {
-    app.message(msg::kBadInput);
+    app.message(msg::shown(msg::kBadInput));
     return false;
   }
 
   captionResults(false);
   if (S.Law == kSchwarzschild) {
     Check25.setChecked(true);
-    pic.text(20.5, 20.8, "Внимание. Здесь VX1=0 и VY1=0");
+    pic.text(20.5, 20.8, core::translate("Form12", "Внимание. Здесь VX1=0 и VY1=0"));
     captionResults(true);
   }
   startTestRun(P, loop_, t, Check25.checked(), Check33.checked());

@@ -3,6 +3,7 @@
 
 #include "app/run_control.h"
 #include "core/numtext.h"
+#include "core/tr.h"
 #include "forces/form12.h"
 #include "forces/form12_messages.h"
 #include "forces/laws.h"
@@ -42,7 +43,7 @@ void Form12::readModel() {
   S.m02 = Text80.value();
   S.m2 = S.m02;
   S.m3 = Text76.value();
-  if (S.m1 < S.m2) app.message(msg::kMassWarning);
+  if (S.m1 < S.m2) app.message(msg::shown(msg::kMassWarning));
   readBodies();
   P.X(3) = Text16.value();
   P.Y(3) = Text40.value();
@@ -97,17 +98,17 @@ bool Form12::prepareStart() {
 
   readLaw();
   if (S.Law >= kHall && Check8.checked()) {
-    app.message(msg::kOnlyNewton);
+    app.message(msg::shown(msg::kOnlyNewton));
     return false;
   }
   if (Check4.checked() && Check8.checked()) {
-    app.message(msg::kGuidesNoBody3);
+    app.message(msg::shown(msg::kGuidesNoBody3));
     return false;
   }
   // "ОТО №" with a number that names no version selects no law at all: a run would go on with
   // whatever forces an earlier computation left. The number is refused as bad input.
   if (S.Law == kNoLaw) {
-    app.message(msg::kBadInput);
+    app.message(msg::shown(msg::kBadInput));
     return false;
   }
 
@@ -117,7 +118,8 @@ bool Form12::prepareStart() {
     Check3.setChecked(false);
     Check25.setChecked(true);
     loop_.toPolar();
-    pic.text(20.5, 20.8, "Внимание. Здесь VX1=0 и VY1=0, а все данные в АСО");
+    pic.text(20.5, 20.8,
+             core::translate("Form12", "Внимание. Здесь VX1=0 и VY1=0, а все данные в АСО"));
     captionResults(true);
   }
 

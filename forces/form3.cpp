@@ -9,7 +9,8 @@ namespace forces {
 
 Form3::Form3(ui::App& app)
     : ui::Form(app, "Form3",
-               "Vornel1     Form3          Анализ различий в уравнениях ОТО1 и ОТО2") {
+               VTR_NOOP("Form3",
+                        "Vornel1     Form3          Анализ различий в уравнениях ОТО1 и ОТО2")) {
   // The documented 9315 x 1875 is the outer size with the title bar; the client area is made
   // as large as the rows reach, with the margin they keep on the left.
   setGeometryTwips(1300, 400, 9375, 1965);
@@ -29,8 +30,8 @@ Form3::Form3(ui::App& app)
   // The documented boxes are too narrow for the shares and percents, which run to 15 digits
   // and an exponent: as result boxes they widen, and the rows with them.
 
-  Check1.setToolTip("включать член с k8 в сумму долей силы F(12) по ОТО №2");
-  Check2.setToolTip("включать член с k8 в сумму долей силы F(21) по ОТО №2");
+  Check1.setToolTip(VTR_NOOP("Form3", "включать член с k8 в сумму долей силы F(12) по ОТО №2"));
+  Check2.setToolTip(VTR_NOOP("Form3", "включать член с k8 в сумму долей силы F(21) по ОТО №2"));
 }
 
 void Form3::showComparison() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tr.h"
 #include "ui/app.h"
 #include "ui/form.h"
 
@@ -22,58 +23,70 @@ class Form3 : public ui::Form {
   void showFieldShares();
 
   // The force of body 1 on body 2: law 6 in the first row, law 7 in the second.
-  ui::ResultBox Text1{*this,   "Text1",
-                      "Text1", ui::Twips{120, 240, 1935, 285},
-                      {},      "доля члена с k2 в силе F(12) по ОТО №1, безразмерная"};
-  ui::ResultBox Text2{*this,   "Text2",
-                      "Text2", ui::Twips{2280, 240, 1935, 285},
-                      {},      "доля члена с k6 в силе F(12) по ОТО №1, безразмерная"};
-  ui::ResultBox Text3{*this,   "Text3",
-                      "Text3", ui::Twips{4800, 240, 1935, 285},
-                      {},      "доля члена с k8 в силе F(12) по ОТО №1, безразмерная"};
+  ui::ResultBox Text1{
+      *this,   "Text1",
+      "Text1", ui::Twips{120, 240, 1935, 285},
+      {},      VTR_NOOP("Form3", "доля члена с k2 в силе F(12) по ОТО №1, безразмерная")};
+  ui::ResultBox Text2{
+      *this,   "Text2",
+      "Text2", ui::Twips{2280, 240, 1935, 285},
+      {},      VTR_NOOP("Form3", "доля члена с k6 в силе F(12) по ОТО №1, безразмерная")};
+  ui::ResultBox Text3{
+      *this,   "Text3",
+      "Text3", ui::Twips{4800, 240, 1935, 285},
+      {},      VTR_NOOP("Form3", "доля члена с k8 в силе F(12) по ОТО №1, безразмерная")};
   ui::ResultBox Text7{*this,   "Text7",
                       "Text7", ui::Twips{8400, 240, 855, 285},
-                      {},      "сумма долей в силе F(12) по ОТО №1, %"};
-  ui::ResultBox Text4{*this,   "Text4",
-                      "Text4", ui::Twips{120, 600, 1935, 285},
-                      {},      "доля члена с k2 в силе F(12) по ОТО №2, безразмерная"};
-  ui::ResultBox Text5{*this,   "Text5",
-                      "Text5", ui::Twips{2280, 600, 1935, 285},
-                      {},      "доля члена с k6 в силе F(12) по ОТО №2, безразмерная"};
+                      {},      VTR_NOOP("Form3", "сумма долей в силе F(12) по ОТО №1, %")};
+  ui::ResultBox Text4{
+      *this,   "Text4",
+      "Text4", ui::Twips{120, 600, 1935, 285},
+      {},      VTR_NOOP("Form3", "доля члена с k2 в силе F(12) по ОТО №2, безразмерная")};
+  ui::ResultBox Text5{
+      *this,   "Text5",
+      "Text5", ui::Twips{2280, 600, 1935, 285},
+      {},      VTR_NOOP("Form3", "доля члена с k6 в силе F(12) по ОТО №2, безразмерная")};
   ui::CheckBox Check1{*this, "Check1", "+", ui::Twips{4320, 600, 375, 285}};
-  ui::ResultBox Text6{*this,   "Text6",
-                      "Text6", ui::Twips{4800, 600, 1935, 285},
-                      {},      "доля члена с k8 в силе F(12) по ОТО №2, безразмерная"};
+  ui::ResultBox Text6{
+      *this,   "Text6",
+      "Text6", ui::Twips{4800, 600, 1935, 285},
+      {},      VTR_NOOP("Form3", "доля члена с k8 в силе F(12) по ОТО №2, безразмерная")};
   ui::ResultBox Text8{*this,   "Text8",
                       "Text8", ui::Twips{8400, 600, 855, 285},
-                      {},      "сумма долей в силе F(12) по ОТО №2, %"};
+                      {},      VTR_NOOP("Form3", "сумма долей в силе F(12) по ОТО №2, %")};
 
   // The force of body 2 on body 1, likewise.
-  ui::ResultBox Text9{*this,   "Text9",
-                      "Text9", ui::Twips{120, 1200, 1935, 285},
-                      {},      "доля члена с k2 в силе F(21) по ОТО №1, безразмерная"};
-  ui::ResultBox Text10{*this,    "Text10",
-                       "Text10", ui::Twips{2280, 1200, 1935, 285},
-                       {},       "доля члена с k6 в силе F(21) по ОТО №1, безразмерная"};
-  ui::ResultBox Text11{*this,    "Text11",
-                       "Text11", ui::Twips{4800, 1200, 1935, 285},
-                       {},       "доля члена с k8 в силе F(21) по ОТО №1, безразмерная"};
+  ui::ResultBox Text9{
+      *this,   "Text9",
+      "Text9", ui::Twips{120, 1200, 1935, 285},
+      {},      VTR_NOOP("Form3", "доля члена с k2 в силе F(21) по ОТО №1, безразмерная")};
+  ui::ResultBox Text10{
+      *this,    "Text10",
+      "Text10", ui::Twips{2280, 1200, 1935, 285},
+      {},       VTR_NOOP("Form3", "доля члена с k6 в силе F(21) по ОТО №1, безразмерная")};
+  ui::ResultBox Text11{
+      *this,    "Text11",
+      "Text11", ui::Twips{4800, 1200, 1935, 285},
+      {},       VTR_NOOP("Form3", "доля члена с k8 в силе F(21) по ОТО №1, безразмерная")};
   ui::ResultBox Text15{*this,    "Text15",
                        "Text15", ui::Twips{8400, 1200, 855, 285},
-                       {},       "сумма долей в силе F(21) по ОТО №1, %"};
-  ui::ResultBox Text12{*this,    "Text12",
-                       "Text12", ui::Twips{120, 1560, 1935, 285},
-                       {},       "доля члена с k2 в силе F(21) по ОТО №2, безразмерная"};
-  ui::ResultBox Text13{*this,    "Text13",
-                       "Text13", ui::Twips{2280, 1560, 1935, 285},
-                       {},       "доля члена с k6 в силе F(21) по ОТО №2, безразмерная"};
+                       {},       VTR_NOOP("Form3", "сумма долей в силе F(21) по ОТО №1, %")};
+  ui::ResultBox Text12{
+      *this,    "Text12",
+      "Text12", ui::Twips{120, 1560, 1935, 285},
+      {},       VTR_NOOP("Form3", "доля члена с k2 в силе F(21) по ОТО №2, безразмерная")};
+  ui::ResultBox Text13{
+      *this,    "Text13",
+      "Text13", ui::Twips{2280, 1560, 1935, 285},
+      {},       VTR_NOOP("Form3", "доля члена с k6 в силе F(21) по ОТО №2, безразмерная")};
   ui::CheckBox Check2{*this, "Check2", "+", ui::Twips{4320, 1560, 375, 285}};
-  ui::ResultBox Text14{*this,    "Text14",
-                       "Text14", ui::Twips{4800, 1560, 1935, 285},
-                       {},       "доля члена с k8 в силе F(21) по ОТО №2, безразмерная"};
+  ui::ResultBox Text14{
+      *this,    "Text14",
+      "Text14", ui::Twips{4800, 1560, 1935, 285},
+      {},       VTR_NOOP("Form3", "доля члена с k8 в силе F(21) по ОТО №2, безразмерная")};
   ui::ResultBox Text16{*this,    "Text16",
                        "Text16", ui::Twips{8400, 1560, 855, 285},
-                       {},       "сумма долей в силе F(21) по ОТО №2, %"};
+                       {},       VTR_NOOP("Form3", "сумма долей в силе F(21) по ОТО №2, %")};
 
  protected:
   void onCloseBox() override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numtext.h"
+#include "core/tr.h"
 #include "forces/analysis.h"
 #include "forces/reference_tests.h"
 
@@ -31,14 +32,17 @@ constexpr double kMercuryObservedPerTenYears = 4.298;
 std::string orbitReportEnd(const ApsisFit& apsides, bool pulsar, bool mercury) {
   std::string r;
   if (pulsar) {
-    r += kBreak + std::string(" между шагами: dAlfaA= ") + cut(apsides.rate(), 10000) +
-         " градусов за год" + kBreak + " наблюдения: " + cut(kPulsarObserved, 10000) +
-         " градусов за год (Weisberg 2010)";
+    r += kBreak + core::translate("Form12", " между шагами: dAlfaA= ") +
+         cut(apsides.rate(), 10000) + core::translate("Form12", " градусов за год") + kBreak +
+         core::translate("Form12", " наблюдения: ") + cut(kPulsarObserved, 10000) +
+         core::translate("Form12", " градусов за год (Weisberg 2010)");
   }
   if (mercury) {
-    r += kBreak + std::string(" между шагами: dAlfaA= ") + cut(apsides.rate() * 36000, 10000) +
-         " угл.сек за 10 лет" + kBreak + " наблюдения: " + cut(kMercuryObservedPerTenYears, 1000) +
-         " угл.сек за 10 лет (Will 2014)";
+    r += kBreak + core::translate("Form12", " между шагами: dAlfaA= ") +
+         cut(apsides.rate() * 36000, 10000) + core::translate("Form12", " угл.сек за 10 лет") +
+         kBreak + core::translate("Form12", " наблюдения: ") +
+         cut(kMercuryObservedPerTenYears, 1000) +
+         core::translate("Form12", " угл.сек за 10 лет (Will 2014)");
   }
   return r;
 }
@@ -77,9 +81,10 @@ std::string rayReportEnd(const core::Program& P) {
   const double arcsec = P.RadToDeg * 3600;
   const RayDeflection d =
       expectedRayDeflection(S.K * S.m1, P.Vs, S.Ystart(2), P.Vs * kRaySpeed, rayEnd(P));
-  return " ожидаемое: Ньютон " + cut(d.newton * arcsec, 1000) + "   ОТО " +
-         cut(d.relativity * arcsec, 1000) + "  угловых секунд" + kBreak +
-         " (формулы Зольднера и ОТО; VLBI: 1,75 у края Солнца)" + kBreak;
+  return core::translate("Form12", " ожидаемое: Ньютон ") + cut(d.newton * arcsec, 1000) +
+         core::translate("Form12", "   ОТО ") + cut(d.relativity * arcsec, 1000) +
+         core::translate("Form12", "  угловых секунд") + kBreak +
+         core::translate("Form12", " (формулы Зольднера и ОТО; VLBI: 1,75 у края Солнца)") + kBreak;
 }
 
 }  // namespace forces

@@ -1,5 +1,6 @@
 #include "forces/reference_tests.h"
 
+#include "core/tr.h"
 #include "forces/laws.h"
 
 namespace forces {
@@ -178,38 +179,54 @@ HeadlessTest::HeadlessTest(ReferenceTest t, std::int32_t law, std::int32_t nc0) 
 }
 
 std::vector<PrintedLine> testDataLines(ReferenceTest t) {
-  std::vector<PrintedLine> lines = {{37.3, 3.9, " Vs= 299,79 тыс.км/с"},
+  std::vector<PrintedLine> lines = {{37.3, 3.9, core::translate("Form12", " Vs= 299,79 тыс.км/с")},
                                     {37.3, 2.9, " G= 66,7259*10^-12"}};
   // The data stand in a column at the right, a line every 0.8 units down from the top.
   auto column = [&](std::initializer_list<const char*> texts) {
     static constexpr double kRows[] = {20.7, 19.9, 19.1, 18.3, 17.5, 16.7, 15.9, 15.1, 14.3};
     const double* y = kRows;
-    for (const char* s : texts) lines.push_back({33.3, *y++, s});
+    for (const char* s : texts) lines.push_back({33.3, *y++, core::translate("Form12", s)});
   };
   switch (t) {
     case ReferenceTest::Pulsar:
-      column({"m2= 2,8254592*10^30 кг (1,42*Msol)", "m1= 2,8055616*10^30 кг (1,41*Msol)",
-              "X2= 1570,81168613 тыс.км     Y1= 0", "X1= -1581,95219454 тыс.км    Y2= 0",
-              "VX2= 0    VY2= 106445,733933 м/с", "VX1= 0    VY1= -107200,668216 м/с"});
-      lines.push_back({29.3, 1.9, " R2= 971437 км    Eks2= 0,616998     AlfaP2= 0 град."});
+      column({VTR_NOOP("Form12", "m2= 2,8254592*10^30 кг (1,42*Msol)"),
+              VTR_NOOP("Form12", "m1= 2,8055616*10^30 кг (1,41*Msol)"),
+              VTR_NOOP("Form12", "X2= 1570,81168613 тыс.км     Y1= 0"),
+              VTR_NOOP("Form12", "X1= -1581,95219454 тыс.км    Y2= 0"),
+              VTR_NOOP("Form12", "VX2= 0    VY2= 106445,733933 м/с"),
+              VTR_NOOP("Form12", "VX1= 0    VY1= -107200,668216 м/с")});
+      lines.push_back(
+          {29.3, 1.9,
+           core::translate("Form12", " R2= 971437 км    Eks2= 0,616998     AlfaP2= 0 град.")});
       break;
     case ReferenceTest::Mercury:
-      column({"m1= 1,98976*10^30 кг (1,0*Msol)", "m2= 3,30326*10^23 кг (1,66*10^-7*Msol)",
-              "X1= 0        тыс.км     Y1= 0", "X2= 69824,80 тыс.км     Y2= 0",
-              "VX1= 0    VY1= 0 м/с", "VX2= 0    VY2= 38865,446 м/с"});
-      lines.push_back({29.3, 1.9, " R2= 57917297 км    Eks2= 0,205595     AlfaA2= 0 град."});
+      column({VTR_NOOP("Form12", "m1= 1,98976*10^30 кг (1,0*Msol)"),
+              VTR_NOOP("Form12", "m2= 3,30326*10^23 кг (1,66*10^-7*Msol)"),
+              VTR_NOOP("Form12", "X1= 0        тыс.км     Y1= 0"),
+              VTR_NOOP("Form12", "X2= 69824,80 тыс.км     Y2= 0"),
+              VTR_NOOP("Form12", "VX1= 0    VY1= 0 м/с"),
+              VTR_NOOP("Form12", "VX2= 0    VY2= 38865,446 м/с")});
+      lines.push_back(
+          {29.3, 1.9,
+           core::translate("Form12", " R2= 57917297 км    Eks2= 0,205595     AlfaA2= 0 град.")});
       break;
     case ReferenceTest::Ray:
-      column({"m1= 1,98976*10^30 кг (1,0*Msol)", "m2= 1  кг ", "X1= 0    Y1= 0  тыс.км",
-              "X2= 0    Y2= 696  тыс.км", "VX1= 0        VY1= 0 м/с",
-              "VX2= 299,49   VY2= 0  тыс.км/с"});
+      column({VTR_NOOP("Form12", "m1= 1,98976*10^30 кг (1,0*Msol)"),
+              VTR_NOOP("Form12", "m2= 1  кг "), VTR_NOOP("Form12", "X1= 0    Y1= 0  тыс.км"),
+              VTR_NOOP("Form12", "X2= 0    Y2= 696  тыс.км"),
+              VTR_NOOP("Form12", "VX1= 0        VY1= 0 м/с"),
+              VTR_NOOP("Form12", "VX2= 299,49   VY2= 0  тыс.км/с")});
       break;
     case ReferenceTest::Manoeuvre:
-      column({"m1= 1,98976*10^30 кг (1,0*Msol)", "m2= 1000    m3= 1,9*10^27 кг ",
-              "X1= 0        Y1= 0  тыс.км  ", "X2= 780508   Y2= 100000 тыс.км ",
-              "X3= 778000   Y3= 0 тыс.км ", "VX1= 0       VY1= 0     м/с",
-              "VX2= 0       VY2= -10000 м/с", "VX3= 0       VY3= 13000 м/с",
-              "Rsol= 696    Rjup= 67 тыс.км"});
+      column({VTR_NOOP("Form12", "m1= 1,98976*10^30 кг (1,0*Msol)"),
+              VTR_NOOP("Form12", "m2= 1000    m3= 1,9*10^27 кг "),
+              VTR_NOOP("Form12", "X1= 0        Y1= 0  тыс.км  "),
+              VTR_NOOP("Form12", "X2= 780508   Y2= 100000 тыс.км "),
+              VTR_NOOP("Form12", "X3= 778000   Y3= 0 тыс.км "),
+              VTR_NOOP("Form12", "VX1= 0       VY1= 0     м/с"),
+              VTR_NOOP("Form12", "VX2= 0       VY2= -10000 м/с"),
+              VTR_NOOP("Form12", "VX3= 0       VY3= 13000 м/с"),
+              VTR_NOOP("Form12", "Rsol= 696    Rjup= 67 тыс.км")});
       break;
   }
   return lines;

@@ -6,6 +6,7 @@
 #include "app/grids.h"
 #include "app/run_control.h"
 #include "core/retardation.h"
+#include "core/tr.h"
 #include "ui/attempt.h"
 
 namespace retard {
@@ -18,7 +19,9 @@ constexpr ui::Color kAfter = ui::RGB(0, 0, 250);
 }  // namespace
 
 Form8::Form8(ui::App& app)
-    : ui::Form(app, "Form8", "Vornel1     form8    Функции запаздывания сигнала или потенциала") {
+    : ui::Form(
+          app, "Form8",
+          VTR_NOOP("Form8", "Vornel1     form8    Функции запаздывания сигнала или потенциала")) {
   Command13.onClick([this] { calculate(); });
   setDefaultButton(Command13);
   Command5.onClick([this] { clearPicture(); });
@@ -35,20 +38,21 @@ void Form8::clearPicture() {
 }
 
 void Form8::calculate() {
-  const bool read = ui::attempt(app.dialogs, {"Введите правильно данные", "Vornel1"}, [&] {
-    P.X(1) = Text1.value();
-    P.Y(1) = Text3.value();
-    P.VX(1) = Text10.value();
-    P.VY(1) = Text18.value();
-    P.X(2) = Text2.value();
-    P.Y(2) = Text4.value();
-    P.VX(2) = Text17.value();
-    P.VY(2) = Text20.value();
-    app::readScales(P, app, {app::Scale::ML, app::Scale::Vs});
-  });
+  const bool read = ui::attempt(
+      app.dialogs, {core::translate("Form8", "Введите правильно данные"), "Vornel1"}, [&] {
+        P.X(1) = Text1.value();
+        P.Y(1) = Text3.value();
+        P.VX(1) = Text10.value();
+        P.VY(1) = Text18.value();
+        P.X(2) = Text2.value();
+        P.Y(2) = Text4.value();
+        P.VX(2) = Text17.value();
+        P.VY(2) = Text20.value();
+        app::readScales(P, app, {app::Scale::ML, app::Scale::Vs});
+      });
   if (!read) return;
 
-  ui::attempt(app.dialogs, {"Ошибка рассчета", "Vornel1"}, [&] {
+  ui::attempt(app.dialogs, {core::translate("Form8", "Ошибка рассчета"), "Vornel1"}, [&] {
     ui::Canvas& pic = app.picture();
     P.T1 = 0;
     P.T2 = 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/tr.h"
 #include "ui/flow.h"
 #include "ui/form.h"
 #include "ui/placement.h"
@@ -293,7 +294,9 @@ void App::outputCycleDone() {
 void App::recordingFailed() {
   const std::string path = recorder_->path();
   recorder_.reset();
-  message({"Не удалось записать результаты в файл " + path + ", запись остановлена", "Vornel1"});
+  message({core::translate("ui", "Не удалось записать результаты в файл ") + path +
+               core::translate("ui", ", запись остановлена"),
+           "Vornel1"});
 }
 
 bool App::startRecording(const std::string& path, const std::string& form) {

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -26,10 +27,12 @@
 
 #include "core/failure.h"
 #include "core/numtext.h"
+#include "core/tr.h"
 #include "ui/app.h"
 #include "ui/canvas.h"
 #include "ui/dialogs.h"
 #include "ui/flow.h"
+#include "ui/placement.h"
 #include "ui/plot_quantities.h"
 #include "ui/plot_window.h"
 #include "ui/setup.h"
@@ -183,6 +186,7 @@ void Control::setVisible(bool on) {
 
 void Control::setToolTip(const std::string& tip) {
   core::FpFlagsKeeper keep;
+  form_.translated().forget(widget(), TranslatedTexts::Part::ToolTip);
   widget()->setToolTip(qs(tip));
 }
 
@@ -199,14 +203,15 @@ TextBox::TextBox(Container& parent, std::string name, const std::string& text, c
   // The toolkit's default limit would silently cut a long pasted number into another number.
   edit_->setMaxLength(std::numeric_limits<int>::max());
   edit_->setCursorPosition(0);
-  if (!tip.empty()) edit_->setToolTip(qs(tip));
+  form_.showTranslated(edit_, TranslatedTexts::Part::ToolTip, tip);
   QObject::connect(edit_, &QLineEdit::returnPressed, edit_, [this] {
     if (Button* b = form_.defaultButton(); b != nullptr && b->isEnabled()) b->click();
   });
   if (const auto* c = std::get_if<Cell>(&place); c != nullptr && !label.empty()) {
-    label_ = new WrapLabel(qs(label), parent.area());
+    label_ = new WrapLabel(QString(), parent.area());
     label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label_->setToolTip(edit_->toolTip());
+    form_.showTranslated(label_, TranslatedTexts::Part::Text, label);
+    form_.showTranslated(label_, TranslatedTexts::Part::ToolTip, tip);
     parent.place(label_, Cell{c->row, c->col});
     parent.place(edit_, Cell{c->row, c->col + 1, c->rowSpan, c->colSpan});
   } else {
@@ -319,7 +324,8 @@ QWidget* TextArea::widget() const {
 }
 
 QLabel* addCaption(Container& parent, const std::string& text, const Place& place) {
-  auto* label = new QLabel(qs(text), parent.area());
+  auto* label = new QLabel(parent.area());
+  parent.form().showTranslated(label, TranslatedTexts::Part::Text, text);
   parent.place(label, place);
   return label;
 }
@@ -327,8 +333,9 @@ QLabel* addCaption(Container& parent, const std::string& text, const Place& plac
 // --- Label -------------------------------------------------------------------------------------
 
 Label::Label(Container& parent, std::string name, const std::string& caption, const Place& place)
-    : Control(parent, std::move(name)), label_(new QLabel(qs(caption), parent.area())) {
+    : Control(parent, std::move(name)), label_(new QLabel(parent.area())) {
   label_->setObjectName(qs(this->name()));
+  form_.showTranslated(label_, TranslatedTexts::Part::Text, caption);
   parent.place(label_, place);
 }
 
@@ -338,6 +345,7 @@ std::string Label::caption() const {
 
 void Label::setCaption(const std::string& s) {
   core::FpFlagsKeeper keep;
+  form_.translated().forget(label_, TranslatedTexts::Part::Text);
   label_->setText(qs(s));
 }
 
@@ -368,6 +376,7 @@ std::string Pressable::caption() const {
 
 void Pressable::setCaption(const std::string& s) {
   core::FpFlagsKeeper keep;
+  form_.translated().forget(button_, TranslatedTexts::Part::Text);
   button_->setText(qs(s));
 }
 
@@ -380,13 +389,15 @@ QWidget* Pressable::widget() const {
 }
 
 Button::Button(Container& parent, std::string name, const std::string& caption, const Place& place)
-    : Pressable(parent, std::move(name), new WrapPushButton(qs(caption), parent.area()), place) {
+    : Pressable(parent, std::move(name), new WrapPushButton(QString(), parent.area()), place) {
+  form_.showTranslated(button_, TranslatedTexts::Part::Text, caption);
   static_cast<QPushButton*>(button_)->setAutoDefault(false);
 }
 
 CheckBox::CheckBox(Container& parent, std::string name, const std::string& caption,
                    const Place& place, bool checked)
-    : Pressable(parent, std::move(name), new WrapCheckBox(qs(caption), parent.area()), place) {
+    : Pressable(parent, std::move(name), new WrapCheckBox(QString(), parent.area()), place) {
+  form_.showTranslated(button_, TranslatedTexts::Part::Text, caption);
   button_->setChecked(checked);
 }
 
@@ -401,7 +412,8 @@ void CheckBox::setChecked(bool on) {
 
 OptionButton::OptionButton(Container& parent, std::string name, const std::string& caption,
                            const Place& place, bool selected)
-    : Pressable(parent, std::move(name), new WrapRadioButton(qs(caption), parent.area()), place) {
+    : Pressable(parent, std::move(name), new WrapRadioButton(QString(), parent.area()), place) {
+  form_.showTranslated(button_, TranslatedTexts::Part::Text, caption);
   parent.optionGroup()->addButton(button_);
   button_->setChecked(selected);
 }
@@ -418,8 +430,9 @@ void OptionButton::setChecked(bool on) {
 // --- Frame -------------------------------------------------------------------------------------
 
 Frame::Frame(Container& parent, std::string name, const std::string& caption, const Place& place)
-    : Control(parent, std::move(name)), box_(new QGroupBox(qs(caption), parent.area())) {
+    : Control(parent, std::move(name)), box_(new QGroupBox(parent.area())) {
   box_->setObjectName(qs(this->name()));
+  form_.showTranslated(box_, TranslatedTexts::Part::Title, caption);
   parent.place(box_, place);
 }
 
@@ -504,7 +517,7 @@ std::string PictureBox::describe() const {
 Form::Form(App& app, std::string name, const std::string& caption)
     : QWidget(nullptr), app(app), P(app.program), name_(std::move(name)) {
   setObjectName(qs(name_));
-  setWindowTitle(qs(caption));
+  showTranslated(this, TranslatedTexts::Part::Title, caption);
   // The controls live on a page that scrolls when the screen is too small for the window; at
   // the window's natural size no scroll bar shows.
   auto* scroll = new QScrollArea(this);
@@ -532,11 +545,36 @@ int Form::menuHeight() const {
   return menuBar_->sizeHint().height();
 }
 
+void Form::showTranslated(QObject* target, TranslatedTexts::Part part, const std::string& source) {
+  translated_.keep(target, part, name_, source);
+}
+
+std::string Form::sourceText(const QWidget* target) const {
+  using Part = TranslatedTexts::Part;
+  const Part part = target == this || qobject_cast<const QGroupBox*>(target) != nullptr
+                        ? Part::Title
+                        : Part::Text;
+  if (const std::string* s = translated_.source(target, part)) return *s;
+  if (target == this) return ss(windowTitle());
+  if (const auto* l = qobject_cast<const QLabel*>(target)) return ss(l->text());
+  if (const auto* b = qobject_cast<const QAbstractButton*>(target)) return ss(b->text());
+  if (const auto* g = qobject_cast<const QGroupBox*>(target)) return ss(g->title());
+  return {};
+}
+
 QAction* Form::addMenuItem(QMenu& menu, const std::string& text, const QKeySequence& keys,
                            std::function<void()> fn) {
-  QAction* action = menu.addAction(qs(text));
+  QAction* action = menu.addAction(QString());
+  showTranslated(action, TranslatedTexts::Part::Text, text);
   action->setShortcut(keys);
   QObject::connect(action, &QAction::triggered, this, [this, fn = std::move(fn)] { handle(fn); });
+  return action;
+}
+
+QAction* Form::addCommonItem(QMenu& menu, const char* text, const QKeySequence& keys,
+                             std::function<void()> fn) {
+  QAction* action = addMenuItem(menu, text, keys, std::move(fn));
+  translated_.keep(action, TranslatedTexts::Part::Text, "ui", text);
   return action;
 }
 
@@ -544,21 +582,27 @@ void Form::makeMenu() {
   // A menu bar above the controls is where a user looks for saving and loading; it leaves every
   // control where it is in the client area, documented positions included.
   auto* bar = new QMenuBar(this);
-  QMenu* file = bar->addMenu(QStringLiteral("&Файл"));
+  auto menu = [&](const char* title) {
+    QMenu* m = bar->addMenu(QString());
+    translated_.keep(m, TranslatedTexts::Part::Title, "ui", title);
+    return m;
+  };
+  QMenu* file = menu(VTR_NOOP("ui", "&Файл"));
   if (hasInputs(*this)) {
-    addMenuItem(*file, "Сохранить исходные данные…", QKeySequence::Save, [this] { saveSetupAs(); });
-    addMenuItem(*file, "Загрузить исходные данные…", QKeySequence::Open,
-                [this] { loadSetupFrom(); });
+    addCommonItem(*file, VTR_NOOP("ui", "Сохранить исходные данные…"), QKeySequence::Save,
+                  [this] { saveSetupAs(); });
+    addCommonItem(*file, VTR_NOOP("ui", "Загрузить исходные данные…"), QKeySequence::Open,
+                  [this] { loadSetupFrom(); });
   }
   const bool hasResults = std::any_of(made_.begin(), made_.end(), [](const Control* c) {
     return dynamic_cast<const ResultBox*>(c) != nullptr;
   });
   if (hasResults) {
     file->addSeparator();
-    addMenuItem(*file, "Записывать результаты в файл CSV…", QKeySequence(),
-                [this] { recordResultsAs(); });
-    QAction* stop = addMenuItem(*file, "Остановить запись результатов", QKeySequence(),
-                                [this] { stopRecordingResults(); });
+    addCommonItem(*file, VTR_NOOP("ui", "Записывать результаты в файл CSV…"), QKeySequence(),
+                  [this] { recordResultsAs(); });
+    QAction* stop = addCommonItem(*file, VTR_NOOP("ui", "Остановить запись результатов"),
+                                  QKeySequence(), [this] { stopRecordingResults(); });
     // Only the window being recorded can end its recording.
     QObject::connect(file, &QMenu::aboutToShow, stop, [this, stop] {
       const ResultRecorder* r = app.recording();
@@ -569,14 +613,17 @@ void Form::makeMenu() {
   // The desktop's usual keys: Ctrl+W closes this window as its close box does, Ctrl+Q ends the
   // program as "Выход" does, from any window and during a run too.
   file->addSeparator();
-  addMenuItem(*file, "Закрыть окно", QKeySequence(QStringLiteral("Ctrl+W")),
-              [this] { closeBox(); });
-  addMenuItem(*file, "Выход", QKeySequence(QStringLiteral("Ctrl+Q")), [this] { app.exit(); });
+  addCommonItem(*file, VTR_NOOP("ui", "Закрыть окно"), QKeySequence(QStringLiteral("Ctrl+W")),
+                [this] { closeBox(); });
+  addCommonItem(*file, VTR_NOOP("ui", "Выход"), QKeySequence(QStringLiteral("Ctrl+Q")),
+                [this] { app.exit(); });
   if (plotsRuns(name_)) {
-    QMenu* view = bar->addMenu(QStringLiteral("&Вид"));
-    addMenuItem(*view, "График…", QKeySequence(), [this] { PlotWindow::open(*this); });
+    QMenu* view = menu(VTR_NOOP("ui", "&Вид"));
+    addCommonItem(*view, VTR_NOOP("ui", "График…"), QKeySequence(),
+                  [this] { PlotWindow::open(*this); });
   }
-  QMenu* help = bar->addMenu(QStringLiteral("&Справка"));
+  addMenus(*bar);
+  QMenu* help = menu(VTR_NOOP("ui", "&Справка"));
   help->addAction(helpAction_);
   addHelpMenuItems(*help);
   menuBar_ = bar;
@@ -584,7 +631,9 @@ void Form::makeMenu() {
 }
 
 void Form::makeHelpAction() {
-  helpAction_ = new QAction(QStringLiteral("Справка по этому окну"), this);
+  helpAction_ = new QAction(this);
+  translated_.keep(helpAction_, TranslatedTexts::Part::Text, "ui",
+                   VTR_NOOP("ui", "Справка по этому окну"));
   helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
   helpAction_->setShortcutContext(Qt::WindowShortcut);
   QObject::connect(helpAction_, &QAction::triggered, this,
@@ -599,8 +648,9 @@ void Form::showHelp() {
 
 void Form::saveSetupAs() {
   const std::string path = app.dialogs.chooseFile(
-      {FileRequest::Use::Save, "Сохранить исходные данные окна " + name_,
-       "Исходные данные Vornel1 (*.txt);;Все файлы (*)", name_ + ".txt", "txt"});
+      {FileRequest::Use::Save, core::translate("ui", "Сохранить исходные данные окна ") + name_,
+       core::translate("ui", "Исходные данные Vornel1 (*.txt);;Все файлы (*)"), name_ + ".txt",
+       "txt"});
   if (path.empty()) return;
   try {
     saveSetup(*this, path);
@@ -610,11 +660,12 @@ void Form::saveSetupAs() {
 }
 
 void Form::loadSetupFrom() {
-  const std::string path = app.dialogs.chooseFile({FileRequest::Use::Open,
-                                                   "Загрузить исходные данные в окно " + name_,
-                                                   "Исходные данные Vornel1 (*.txt);;Все файлы (*)",
-                                                   {},
-                                                   {}});
+  const std::string path = app.dialogs.chooseFile(
+      {FileRequest::Use::Open,
+       core::translate("ui", "Загрузить исходные данные в окно ") + name_,
+       core::translate("ui", "Исходные данные Vornel1 (*.txt);;Все файлы (*)"),
+       {},
+       {}});
   if (path.empty()) return;
   try {
     loadSetup(*this, path);
@@ -625,11 +676,13 @@ void Form::loadSetupFrom() {
 
 void Form::recordResultsAs() {
   const std::string path = app.dialogs.chooseFile(
-      {FileRequest::Use::Save, "Записывать результаты окна " + name_ + " в файл",
-       "Таблица CSV (*.csv);;Все файлы (*)", name_ + ".csv", "csv"});
+      {FileRequest::Use::Save,
+       core::translate("ui", "Записывать результаты окна ") + name_ +
+           core::translate("ui", " в файл"),
+       core::translate("ui", "Таблица CSV (*.csv);;Все файлы (*)"), name_ + ".csv", "csv"});
   if (path.empty()) return;
   if (!app.startRecording(path, name_)) {
-    app.message({"Не удалось записать файл " + path, "Vornel1"});
+    app.message({core::translate("ui", "Не удалось записать файл ") + path, "Vornel1"});
   }
 }
 
@@ -689,22 +742,37 @@ void Form::arrange() {
     QWidget::setTabOrder(chain[i - 1]->widget(), chain[i]->widget());
   }
 
-  const QSize documented = size();
+  documentedSize_ = size();
   makeHelpAction();
   makeMenu();
-  if (placed_) {
-    // The documented size is the least the client area gets; it grows by as much as the
-    // fitted controls now reach beyond their documented extent, and the window by the menu
-    // bar above it as well.
-    const QSize grown = documented + fitDocumentedPlaces();
-    content_->setMinimumSize(grown);
-    const QSize window = grown + QSize(0, menuHeight());
-    if (minimumSize() == maximumSize()) {
-      setFixedSize(window);
-    } else {
-      resize(window);
-    }
+  fitDocumentedSize();
+}
+
+void Form::fitDocumentedSize() {
+  if (!placed_) return;
+  core::FpFlagsKeeper keep;
+  // The documented size is the least the client area gets; it grows by as much as the
+  // fitted controls now reach beyond their documented extent, and the window by the menu
+  // bar above it as well.
+  const QSize grown = documentedSize_ + fitDocumentedPlaces();
+  content_->setMinimumSize(grown);
+  const QSize window = grown + QSize(0, menuHeight());
+  if (minimumSize() == maximumSize()) {
+    setFixedSize(window);
+  } else {
+    resize(window);
   }
+}
+
+void Form::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  translated_.apply();
+  languageChanged();
+}
+
+void Form::languageChanged() {
+  fitDocumentedSize();
 }
 
 void Form::handle(const std::function<void()>& fn) {
@@ -737,6 +805,30 @@ void Form::setGeometryTwips(int left, int top, int width, int height) {
   move(px(left), px(top));
   resize(px(width), px(height));
   content_->setMinimumSize(size());
+}
+
+void Form::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  framedOnScreen_ = false;
+  keepFrameOnScreen();
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  keepFrameOnScreen();
+}
+
+void Form::keepFrameOnScreen() {
+  // The window system adds its title bar and borders after the window was placed, and they may
+  // be larger than allowed for: once they are known, a frame that reaches past the screen's edge
+  // comes back onto it. Only once per showing, so a user may still move the window partly off.
+  if (framedOnScreen_ || !isVisible() || frameGeometry() == geometry()) return;
+  framedOnScreen_ = true;
+  const QScreen* s = screen();
+  if (s == nullptr) return;
+  const QRect outer = frameGeometry();
+  const QPoint pos = keepOnScreen(s->availableGeometry(), outer.topLeft(), outer.size());
+  if (pos != outer.topLeft()) move(pos);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

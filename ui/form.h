@@ -11,6 +11,7 @@
 
 #include "core/program.h"
 #include "ui/app.h"
+#include "ui/translated.h"
 
 class QButtonGroup;
 class QLabel;
@@ -280,6 +281,18 @@ class Form : public QWidget, public Container {
   QWidget* area() override { return content_; }
   QSize sizeHint() const override;
 
+  // The texts of the window shown in the language chosen, again at every change of it: the
+  // captions given to its controls, its title and its menus.
+  TranslatedTexts& translated() { return translated_; }
+  // Shows the translation of `source` (in the context of this window's name) as that text of
+  // `target`, now and at every change of the language.
+  void showTranslated(QObject* target, TranslatedTexts::Part part, const std::string& source);
+  // The text of `target` as the program writes it, in Russian: the source of a kept text, else
+  // the text shown. What the program saves (set-ups, CSV files) reads this, so that it is the
+  // same in every language.
+  std::string sourceText(const QWidget* target) const;
+  const TranslatedTexts& translated() const { return translated_; }
+
   // The opening actions, run each time the window is loaded.
   virtual void load() {}
 
@@ -357,6 +370,17 @@ class Form : public QWidget, public Container {
                        std::function<void()> fn);
 
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  // The language has changed and the kept texts are shown in it: the window makes room for
+  // them (the documented positions fitted again) and writes anew what it composes itself.
+  virtual void languageChanged();
+  // Menus of the window's own in its menu bar, after "Файл" and "Вид" and before "Справка".
+  virtual void addMenus(QMenuBar& bar) { (void)bar; }
+  // Fits the documented positions and the window's size to the captions as they are now.
+  void fitDocumentedSize();
+
   // The close box of the window was used; closes this window only unless overridden.
   virtual void onCloseBox();
 
@@ -366,6 +390,10 @@ class Form : public QWidget, public Container {
   std::string name_;
   bool closed_ = false;
   bool placed_ = false;
+  // Whether the window, since it was last shown, has been kept on the screen with the frame the
+  // window system gave it.
+  bool framedOnScreen_ = false;
+  void keepFrameOnScreen();
   int active_ = 0;
   Button* default_ = nullptr;
   std::map<std::string, Control*> controls_;
@@ -374,6 +402,11 @@ class Form : public QWidget, public Container {
   QMenuBar* menuBar_ = nullptr;
   PlotWindow* plot_ = nullptr;
   QAction* helpAction_ = nullptr;
+  QSize documentedSize_;
+  TranslatedTexts translated_;
+  // An item of one of the menus every window has (context "ui").
+  QAction* addCommonItem(QMenu& menu, const char* text, const QKeySequence& keys,
+                         std::function<void()> fn);
   void makeHelpAction();
   void makeMenu();
 };

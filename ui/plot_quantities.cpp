@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "core/tr.h"
 #include "ui/form.h"
 #include "ui/script_line.h"
 
@@ -40,10 +41,13 @@ const NamedBy kNamedBy[] = {
 using Units = std::map<std::string, std::string>;
 
 Units makeUnits(const std::string& form) {
-  const std::string m = "м", ms = "м/с", ms2 = "м/с²", N = "Н", deg = "град", s = "с";
+  const std::string m = VTR_NOOP("Plot", "м"), ms = VTR_NOOP("Plot", "м/с"),
+                    ms2 = VTR_NOOP("Plot", "м/с²"), N = VTR_NOOP("Plot", "Н"),
+                    deg = VTR_NOOP("Plot", "град"), s = VTR_NOOP("Plot", "с"),
+                    J = VTR_NOOP("Plot", "Дж"), perS = VTR_NOOP("Plot", "1/с");
   if (form == "Form5") {
-    return {{"Начальная энергия", "Дж"},
-            {"Затраченная работа", "Дж"},
+    return {{"Начальная энергия", J},
+            {"Затраченная работа", J},
             {"FX1", N},
             {"FX2", N},
             {"FX13", N},
@@ -64,10 +68,10 @@ Units makeUnits(const std::string& form) {
             {"Yn2", m},
             {"Xk1", m},
             {"Yk1", m},
-            {"vn", "1/с"},
-            {"vk", "1/с"},
-            {"vsr= (vn+vk)/2", "1/с"},
-            {"v=1/(Tk1-Tn1)", "1/с"}};
+            {"vn", perS},
+            {"vk", perS},
+            {"vsr= (vn+vk)/2", perS},
+            {"v=1/(Tk1-Tn1)", perS}};
   }
   if (form == "Form12") {
     Units u;
@@ -84,8 +88,8 @@ Units makeUnits(const std::string& form) {
     for (const char* q : {"VX1", "VY1", "V1", "VX2", "VY2", "V2"}) u[q] = ms;
     for (const char* q : {"X1", "Y1", "X2", "Y2", "dR", "dR1", "dR2"}) u[q] = m;
     for (const char* q : {"FX21", "FY21", "FX12", "FY12"}) u[q] = N;
-    for (const char* q : {"mV", "mV0"}) u[q] = "кг·м/с";
-    for (const char* q : {"E", "E0"}) u[q] = "Дж";
+    for (const char* q : {"mV", "mV0"}) u[q] = VTR_NOOP("Plot", "кг·м/с");
+    for (const char* q : {"E", "E0"}) u[q] = J;
     return u;
   }
   return {};
@@ -129,21 +133,32 @@ std::string PlotQuantity::title() const {
 }
 
 PlotQuantity timeQuantity() {
-  return {"T", "T", "с", "T — время модели в конце цикла вывода, с"};
+  return {"T", "T", core::translate("Plot", "с"),
+          core::translate("Plot", "T — время модели в конце цикла вывода, с")};
 }
 
 PlotQuantity quantityOf(const Form& form, const ResultBox& box) {
   PlotQuantity q;
   q.name = box.name();
-  if (box.label() != nullptr) q.caption = asName(box.label()->text().toStdString());
+  // The caption as shown names the quantity; its Russian source finds the unit.
+  std::string source;
+  if (box.label() != nullptr) {
+    q.caption = asName(box.label()->text().toStdString());
+    source = asName(form.sourceText(box.label()));
+  }
   for (const NamedBy& n : kNamedBy) {
     if (q.caption.empty() && form.name() == n.form && box.name() == n.box) {
-      if (const Control* c = form.find(n.control)) q.caption = asName(captionOf(*c));
+      if (const Control* c = form.find(n.control)) {
+        q.caption = asName(captionOf(*c));
+        source = asName(form.sourceText(c->widget()));
+      }
     }
   }
-  if (q.caption.empty()) q.caption = box.name();
+  if (q.caption.empty()) q.caption = source = box.name();
   const Units& units = unitsOf(form.name());
-  if (const auto it = units.find(q.caption); it != units.end()) q.unit = it->second;
+  if (const auto it = units.find(source); it != units.end()) {
+    q.unit = core::translate("Plot", it->second);
+  }
   q.tip = box.toolTip();
   return q;
 }

@@ -1,5 +1,6 @@
 #include "ui/plot_window.h"
 
+#include <QBoxLayout>
 #include <QBuffer>
 #include <QChart>
 #include <QCheckBox>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -28,7 +29,9 @@
 
 #include "core/failure.h"
 #include "core/numtext.h"
+#include "core/tr.h"
 #include "ui/form.h"
+#include "ui/placement.h"
 #include "ui/plot_chart.h"
 #include "ui/record.h"
 #include "ui/save_file.h"
@@ -37,10 +40,12 @@ namespace ui {
 
 namespace {
 
-// A text the plot window shows, in Russian: the one place where its translation will come in.
-QString ru(const char* text) {
-  return QString::fromUtf8(text);
+// A text the plot window shows, in the language chosen.
+QString inPlot(const char* text) {
+  return QString::fromStdString(core::translate("Plot", text));
 }
+
+using Part = TranslatedTexts::Part;
 
 QString qs(const std::string& s) {
   return QString::fromStdString(s);
@@ -95,6 +100,16 @@ std::chrono::nanoseconds cpuTime() {
 // three curves adds to a run.
 constexpr int kShowSpacing = 29;
 
+// The choices beside the chart, and the chart's least size: the chart takes the rest of the
+// window, and where the window is too narrow for both side by side, the choices stand above it
+// with a few lines of their list.
+constexpr int kChoiceWidth = 300;
+constexpr int kChartBeside = 420;
+constexpr QSize kLeastChart(250, 220);
+constexpr int kListLinesAbove = 8;
+// The highest the window opens.
+constexpr int kHeight = 600;
+
 // A step of 1, 2 or 5 times a power of ten that puts some five to ten ticks on the axis.
 double tickStep(double span) {
   const double rough = span / 6, power = std::pow(10.0, std::floor(std::log10(rough)));
@@ -145,8 +160,10 @@ bool writeFile(const std::string& path, const QByteArray& bytes) {
 PlotWindow& PlotWindow::open(Form& form) {
   core::FpFlagsKeeper keep;
   PlotWindow* plot = form.plot_;
-  if (plot == nullptr) plot = new PlotWindow(form);
+  const bool fresh = plot == nullptr;
+  if (fresh) plot = new PlotWindow(form);
   if (form.app.showWindows) {
+    if (fresh) plot->placeOverOwnWindow();
     plot->show();
     plot->raise();
     plot->activateWindow();
@@ -156,7 +173,7 @@ PlotWindow& PlotWindow::open(Form& form) {
 
 PlotWindow::PlotWindow(Form& form) : QWidget(&form, Qt::Window), form_(form) {
   form_.plot_ = this;
-  setWindowTitle(ru("Vornel1    График окна %1").arg(qs(form.name())));
+  setWindowTitle(inPlot(VTR_NOOP("Plot", "Vornel1    График окна %1")).arg(qs(form.name())));
   build();
   choose({});
 }
@@ -176,16 +193,20 @@ void PlotWindow::closeEvent(QCloseEvent* e) {
 
 void PlotWindow::build() {
   auto* choice = new QWidget(this);
+  choice_ = choice;
   auto* side = new QVBoxLayout(choice);
   side->setContentsMargins(0, 0, 0, 0);
 
-  auto* verticalCaption = new QLabel(ru("По вертикали:"), choice);
+  auto* verticalCaption = new QLabel(choice);
+  texts_.keep(verticalCaption, Part::Text, "Plot", VTR_NOOP("Plot", "По вертикали:"));
   verticalList_ = new QListWidget(choice);
-  verticalList_->setToolTip(
-      ru("Величины, откладываемые по вертикали: отметьте одну или несколько. Новая величина "
-         "рисуется с ближайшего цикла вывода, снятая отметка убирает ее кривые."));
+  const char* const verticalTip =
+      VTR_NOOP("Plot",
+               "Величины, откладываемые по вертикали: отметьте одну или несколько. Новая величина "
+               "рисуется с ближайшего цикла вывода, снятая отметка убирает ее кривые.");
+  texts_.keep(verticalList_, Part::ToolTip, "Plot", verticalTip);
   verticalCaption->setBuddy(verticalList_);
-  verticalCaption->setToolTip(verticalList_->toolTip());
+  texts_.keep(verticalCaption, Part::ToolTip, "Plot", verticalTip);
   for (const Control* c : form_.controls()) {
     const auto* box = dynamic_cast<const ResultBox*>(c);
     if (box == nullptr) continue;
@@ -195,34 +216,45 @@ void PlotWindow::build() {
     item->setCheckState(Qt::Unchecked);
   }
 
-  auto* horizontalCaption = new QLabel(ru("По горизонтали:"), choice);
+  auto* horizontalCaption = new QLabel(choice);
+  texts_.keep(horizontalCaption, Part::Text, "Plot", VTR_NOOP("Plot", "По горизонтали:"));
   horizontalList_ = new QComboBox(choice);
-  horizontalList_->setToolTip(
-      ru("Величина, откладываемая по горизонтали: время T или любой результат окна. Другая "
-         "величина по горизонтали очищает график."));
+  const char* const horizontalTip =
+      VTR_NOOP("Plot",
+               "Величина, откладываемая по горизонтали: время T или любой результат окна. Другая "
+               "величина по горизонтали очищает график.");
+  texts_.keep(horizontalList_, Part::ToolTip, "Plot", horizontalTip);
   horizontalCaption->setBuddy(horizontalList_);
-  horizontalCaption->setToolTip(horizontalList_->toolTip());
+  texts_.keep(horizontalCaption, Part::ToolTip, "Plot", horizontalTip);
   horizontalList_->addItem(QString(), QString());
   for (const Control* c : form_.controls()) {
     if (dynamic_cast<const ResultBox*>(c) != nullptr)
       horizontalList_->addItem(QString(), qs(c->name()));
   }
 
-  autoscale_ = new QCheckBox(ru("Автомасштаб"), choice);
+  autoscale_ = new QCheckBox(choice);
   autoscale_->setChecked(true);
-  autoscale_->setToolTip(
-      ru("Оси следуют за кривыми, пока идет опыт. Снимается само, когда вы меняете масштаб "
-         "или сдвигаете график."));
-  auto* reset = new QPushButton(ru("Сбросить масштаб"), choice);
-  reset->setToolTip(
-      ru("Показать все кривые целиком и снова следовать за ними (клавиша Home, "
-         "двойной щелчок по графику)"));
-  auto* clear = new QPushButton(ru("Очистить график"), choice);
-  clear->setToolTip(ru("Убрать все кривые; следующий цикл вывода начнет их заново"));
-  auto* save = new QPushButton(ru("Сохранить график…"), choice);
-  save->setToolTip(
-      ru("Записать график в файл: рисунок PNG или SVG либо точки кривых в "
-         "таблицу CSV, по окончанию имени файла"));
+  texts_.keep(autoscale_, Part::Text, "Plot", VTR_NOOP("Plot", "Автомасштаб"));
+  texts_.keep(autoscale_, Part::ToolTip, "Plot",
+              VTR_NOOP("Plot",
+                       "Оси следуют за кривыми, пока идет опыт. Снимается само, когда вы меняете "
+                       "масштаб или сдвигаете график."));
+  auto* reset = new QPushButton(choice);
+  texts_.keep(reset, Part::Text, "Plot", VTR_NOOP("Plot", "Сбросить масштаб"));
+  texts_.keep(reset, Part::ToolTip, "Plot",
+              VTR_NOOP("Plot",
+                       "Показать все кривые целиком и снова следовать за ними (клавиша Home, "
+                       "двойной щелчок по графику)"));
+  auto* clear = new QPushButton(choice);
+  texts_.keep(clear, Part::Text, "Plot", VTR_NOOP("Plot", "Очистить график"));
+  texts_.keep(clear, Part::ToolTip, "Plot",
+              VTR_NOOP("Plot", "Убрать все кривые; следующий цикл вывода начнет их заново"));
+  auto* save = new QPushButton(choice);
+  texts_.keep(save, Part::Text, "Plot", VTR_NOOP("Plot", "Сохранить график…"));
+  texts_.keep(save, Part::ToolTip, "Plot",
+              VTR_NOOP("Plot",
+                       "Записать график в файл: рисунок PNG или SVG либо точки кривых в "
+                       "таблицу CSV, по окончанию имени файла"));
 
   side->addWidget(verticalCaption);
   side->addWidget(verticalList_, 1);
@@ -232,7 +264,6 @@ void PlotWindow::build() {
   side->addWidget(reset);
   side->addWidget(clear);
   side->addWidget(save);
-  choice->setMaximumWidth(300);
 
   chart_ = new QChart;
   chart_->setLocalizeNumbers(true);
@@ -247,21 +278,25 @@ void PlotWindow::build() {
   chart_->addAxis(ax_, Qt::AlignBottom);
   chart_->addAxis(ay_, Qt::AlignLeft);
   view_ = new PlotChartView(chart_, this);
-  view_->setToolTip(
-      ru("Колесо мыши — увеличить или уменьшить (с Ctrl — только по горизонтали, с Shift — "
-         "только по вертикали); левая кнопка — обвести область и увеличить ее; правая кнопка — "
-         "сдвинуть график; клавиши + и −, стрелки; Home или двойной щелчок — весь график"));
-  view_->setMinimumSize(420, 300);
+  texts_.keep(
+      view_, Part::ToolTip, "Plot",
+      VTR_NOOP("Plot",
+               "Колесо мыши — увеличить или уменьшить (с Ctrl — только по горизонтали, с Shift — "
+               "только по вертикали); левая кнопка — обвести область и увеличить ее; правая "
+               "кнопка — сдвинуть график; клавиши + и −, стрелки; Home или двойной щелчок — весь "
+               "график"));
+  view_->setMinimumSize(kLeastChart);
   pointer_ = new QLabel(this);
-  pointer_->setToolTip(ru("Значения под указателем мыши"));
+  texts_.keep(pointer_, Part::ToolTip, "Plot", VTR_NOOP("Plot", "Значения под указателем мыши"));
 
   auto* plotSide = new QVBoxLayout;
   plotSide->addWidget(view_, 1);
   plotSide->addWidget(pointer_);
-  auto* all = new QHBoxLayout(this);
-  all->addWidget(choice);
-  all->addLayout(plotSide, 1);
+  all_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+  all_->addWidget(choice);
+  all_->addLayout(plotSide, 1);
   resize(980, 600);
+  reflow();
 
   QObject::connect(verticalList_, &QListWidget::itemChanged, this,
                    [this] { form_.handle([this] { chooseFromControls(); }); });
@@ -294,7 +329,7 @@ void PlotWindow::build() {
       return;
     }
     const QLocale& locale = chart_->locale();
-    pointer_->setText(ru("%1 = %2    по вертикали: %3")
+    pointer_->setText(inPlot(VTR_NOOP("Plot", "%1 = %2    по вертикали: %3"))
                           .arg(qs(quantity(model_.horizontal()).caption))
                           .arg(locale.toString(v->x(), 'g', 8))
                           .arg(locale.toString(v->y(), 'g', 8)));
@@ -393,8 +428,19 @@ void PlotWindow::showNow() {
   painting_ = true;
 }
 
+void PlotWindow::retranslate() {
+  core::FpFlagsKeeper keep;
+  setWindowTitle(inPlot(VTR_NOOP("Plot", "Vornel1    График окна %1")).arg(qs(form_.name())));
+  texts_.apply();
+  // The names of the quantities are the captions of their window, which has just followed the
+  // language too.
+  refreshCaptions();
+  refresh();
+}
+
 bool PlotWindow::event(QEvent* e) {
   const bool done = QWidget::event(e);
+  if (e->type() == QEvent::LanguageChange) retranslate();
   // The window has been painted (the chart laid out anew on the way): showing the plot cost
   // the whole time since it was brought up to date, the other windows' events in between too.
   if (e->type() == QEvent::UpdateRequest && painting_) {
@@ -404,6 +450,46 @@ bool PlotWindow::event(QEvent* e) {
     nextShow_ = now + kShowSpacing * paintCost_;
   }
   return done;
+}
+
+void PlotWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  reflow();
+}
+
+void PlotWindow::reflow() {
+  const QMargins m = all_->contentsMargins();
+  const bool beside =
+      width() >= kChoiceWidth + all_->spacing() + kChartBeside + m.left() + m.right();
+  const auto direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  if (all_->direction() == direction && choice_->maximumWidth() != QWIDGETSIZE_MAX) return;
+  all_->setDirection(direction);
+  // Above the chart the choices take the window's width and a few lines of the list.
+  choice_->setMaximumWidth(beside ? kChoiceWidth : QWIDGETSIZE_MAX);
+  verticalList_->setMaximumHeight(beside ? QWIDGETSIZE_MAX
+                                         : kListLinesAbove * verticalList_->fontMetrics().height());
+}
+
+void PlotWindow::placeOverOwnWindow() {
+  const QScreen* screen = form_.screen();
+  if (screen == nullptr || !form_.isVisible()) return;
+  // The own window's frame, title bar and borders included: as the window system drew it, or
+  // as allowed for where it draws none.
+  const QRect inner = form_.geometry(), outer = form_.app.outerFrame(form_);
+  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  // Laid out for that width first: the choices above the chart where it is narrow.
+  resize(inner.width(), height());
+  reflow();
+  const QSize least = minimumSizeHint();
+  const QSize size(std::max(least.width(), inner.width()),
+                   std::max(least.height(), std::min(kHeight, inner.height())));
+  resize(size);
+  const QPoint framePos =
+      keepOnScreen(screen->availableGeometry(), outer.topLeft(), size.grownBy(frame));
+  // A window is moved by its frame's corner; where no frame is drawn, by its own.
+  const bool drawn = form_.frameGeometry() != form_.geometry();
+  move(drawn ? framePos : framePos + QPoint(frame.left(), frame.top()));
 }
 
 void PlotWindow::showEvent(QShowEvent* e) {
@@ -416,7 +502,7 @@ void PlotWindow::refreshCaptions() {
   for (int i = 0; i < verticalList_->count(); ++i) {
     QListWidgetItem* item = verticalList_->item(i);
     const PlotQuantity q = quantity(item->data(Qt::UserRole).toString().toStdString());
-    const QString text = ru("%1 (%2)").arg(qs(q.title()), qs(q.name));
+    const QString text = QStringLiteral("%1 (%2)").arg(qs(q.title()), qs(q.name));
     if (item->text() != text) {
       const QSignalBlocker block(verticalList_);
       item->setText(text);
@@ -425,8 +511,8 @@ void PlotWindow::refreshCaptions() {
   }
   for (int i = 0; i < horizontalList_->count(); ++i) {
     const PlotQuantity q = quantity(horizontalList_->itemData(i).toString().toStdString());
-    const QString text =
-        i == 0 ? ru("T — время модели, с") : ru("%1 (%2)").arg(qs(q.title()), qs(q.name));
+    const QString text = i == 0 ? inPlot(VTR_NOOP("Plot", "T — время модели, с"))
+                                : QStringLiteral("%1 (%2)").arg(qs(q.title()), qs(q.name));
     if (horizontalList_->itemText(i) != text) {
       const QSignalBlocker block(horizontalList_);
       horizontalList_->setItemText(i, text);
@@ -459,7 +545,8 @@ void PlotWindow::refresh(bool running) {
         shown.revision = curve.series.revision() + 1;
       }
       QString name = qs(quantity(curve.quantity).caption);
-      if (runs.size() > 1) name = ru("%1, прогон %2").arg(name).arg(run.number);
+      if (runs.size() > 1)
+        name = inPlot(VTR_NOOP("Plot", "%1, прогон %2")).arg(name).arg(run.number);
       if (shown.series->name() != name) shown.series->setName(name);
     }
   }
@@ -611,11 +698,12 @@ std::optional<std::string> PlotWindow::saveTo(const std::string& path) {
   core::FpFlagsKeeper keep;
   const std::string ending = lowerEnding(path);
   if (ending != "png" && ending != "svg" && ending != "csv") {
-    return ru("График сохраняется в файл .png, .svg или .csv, а не в «%1»")
+    return inPlot(VTR_NOOP("Plot", "График сохраняется в файл .png, .svg или .csv, а не в «%1»"))
         .arg(qs(path))
         .toStdString();
   }
-  const std::string failed = ru("Не удалось записать файл %1").arg(qs(path)).toStdString();
+  const std::string failed =
+      inPlot(VTR_NOOP("Plot", "Не удалось записать файл %1")).arg(qs(path)).toStdString();
   if (ending == "csv") {
     const std::string text = csv();
     return writeFile(path, QByteArray::fromStdString(text)) ? std::nullopt : std::optional(failed);
@@ -641,7 +729,7 @@ std::optional<std::string> PlotWindow::saveTo(const std::string& path) {
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(windowTitle());
-    svg.setDescription(ru("Построено программой Vornel1"));
+    svg.setDescription(inPlot(VTR_NOOP("Plot", "Построено программой Vornel1")));
     QPainter painter(&svg);
     chart_->scene()->render(&painter, QRectF(QPointF(0, 0), area.size()), area);
   } else {
@@ -661,9 +749,12 @@ std::optional<std::string> PlotWindow::saveTo(const std::string& path) {
 
 void PlotWindow::saveAs() {
   const std::string path = form_.app.dialogs.chooseFile(
-      {FileRequest::Use::Save, ru("Сохранить график окна %1").arg(qs(form_.name())).toStdString(),
-       ru("Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Точки кривых CSV (*.csv)").toStdString(),
-       form_.name() + ru("-график.png").toStdString(), "png"});
+      {FileRequest::Use::Save,
+       inPlot(VTR_NOOP("Plot", "Сохранить график окна %1")).arg(qs(form_.name())).toStdString(),
+       inPlot(
+           VTR_NOOP("Plot", "Рисунок PNG (*.png);;Рисунок SVG (*.svg);;Точки кривых CSV (*.csv)"))
+           .toStdString(),
+       form_.name() + inPlot(VTR_NOOP("Plot", "-график.png")).toStdString(), "png"});
   if (path.empty()) return;
   if (const auto failure = saveTo(path)) form_.app.message({*failure, "Vornel1"});
 }

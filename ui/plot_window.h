@@ -13,12 +13,14 @@
 #include "core/plot_model.h"
 #include "ui/app.h"
 #include "ui/plot_quantities.h"
+#include "ui/translated.h"
 
 class QChart;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineSeries;
+class QBoxLayout;
 class QListWidget;
 class QValueAxis;
 
@@ -71,11 +73,16 @@ class PlotWindow : public QWidget, public DeferredDisplay {
  protected:
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:
   explicit PlotWindow(Form& form);
   void build();
+  // Opens over its own window, not over the drawing: where that window stands, as wide.
+  void placeOverOwnWindow();
+  // The choices beside the chart where the window is wide enough, above it where it is not.
+  void reflow();
   // The choice as the controls show it.
   void chooseFromControls();
   void showChoice();
@@ -86,6 +93,8 @@ class PlotWindow : public QWidget, public DeferredDisplay {
   void showPoints();
   void viewChanged(QValueAxis& axis);
   void refreshCaptions();
+  // Shows the window's texts in the language chosen.
+  void retranslate();
   // Fits the axes to the curves: tight, or (while a run goes) with room to grow into, kept
   // until the curves reach beyond it.
   void fit(bool running = false);
@@ -98,10 +107,13 @@ class PlotWindow : public QWidget, public DeferredDisplay {
   const ResultBox* horizontal_ = nullptr;  // null: T
   std::vector<double> values_;             // of the vertical boxes, at an output cycle
 
+  QBoxLayout* all_ = nullptr;
+  QWidget* choice_ = nullptr;
   QListWidget* verticalList_ = nullptr;
   QComboBox* horizontalList_ = nullptr;
   QCheckBox* autoscale_ = nullptr;
   QLabel* pointer_ = nullptr;
+  TranslatedTexts texts_;
   QChart* chart_ = nullptr;
   PlotChartView* view_ = nullptr;
   QValueAxis* ax_ = nullptr;

@@ -39,7 +39,9 @@ std::string realField(double v) {
 
 std::string resultHead(const ResultBox& box) {
   std::string head = box.name();
-  if (box.label() != nullptr) head += " (" + trimmed(box.label()->text().toStdString()) + ")";
+  // In Russian whatever the language shown: a table written in one language reads the same as
+  // one written in the other.
+  if (box.label() != nullptr) head += " (" + trimmed(box.form().sourceText(box.label())) + ")";
   return head;
 }
 

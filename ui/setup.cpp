@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/tr.h"
 #include "ui/form.h"
 #include "ui/save_file.h"
 #include "ui/script_line.h"
@@ -120,41 +121,44 @@ std::string shown(const std::string& text) {
 // What loading and saving tell the user.
 
 std::string cannotRead(const std::string& path) {
-  return "Не удалось прочитать файл " + path;
+  return core::translate("ui", "Не удалось прочитать файл ") + path;
 }
 
 std::string notAFile(const std::string& path) {
-  return cannotRead(path) + ": это не файл, а папка, канал или устройство";
+  return cannotRead(path) + core::translate("ui", ": это не файл, а папка, канал или устройство");
 }
 
 std::string tooLarge(const std::string& path) {
-  return "Файл " + path + " слишком велик для файла исходных данных";
+  return core::translate("ui", "Файл ") + path +
+         core::translate("ui", " слишком велик для файла исходных данных");
 }
 
 std::string holdsNoSetup(const std::string& path) {
-  return "В файле " + path +
-         " нет исходных данных: в нем нет ни одной строки set, check или select, в окне ничего "
-         "не изменено.";
+  return core::translate("ui", "В файле ") + path +
+         core::translate("ui",
+                         " нет исходных данных: в нем нет ни одной строки set, check или select, "
+                         "в окне ничего не изменено.");
 }
 
 std::string cannotWrite(const std::string& path) {
-  return "Не удалось записать файл " + path;
+  return core::translate("ui", "Не удалось записать файл ") + path;
 }
 
 std::string faultText(InputFault fault, const std::string& target, const std::string& rest) {
   switch (fault) {
     case InputFault::NotATextBox:
-      return shown(target) + " — не текстовое поле";
+      return shown(target) + core::translate("ui", " — не текстовое поле");
     case InputFault::NotACheckBox:
-      return shown(target) + " — не флажок";
+      return shown(target) + core::translate("ui", " — не флажок");
     case InputFault::NotAnOption:
-      return shown(target) + " — не переключатель";
+      return shown(target) + core::translate("ui", " — не переключатель");
     case InputFault::CheckNeedsOnOff:
-      return "после check " + shown(target) + " нужно on или off";
+      return core::translate("ui", "после check ") + shown(target) +
+             core::translate("ui", " нужно on или off");
     case InputFault::UnexpectedWords:
-      return "лишнее «" + shown(rest) + "»";
+      return core::translate("ui", "лишнее «") + shown(rest) + "»";
     case InputFault::Disabled:
-      return shown(target) + " сейчас недоступен";
+      return shown(target) + core::translate("ui", " сейчас недоступен");
   }
   return {};
 }
@@ -203,7 +207,7 @@ bool hasInputs(const Form& form) {
 std::string setupScript(const Form& form) {
   const std::string& name = form.name();
   std::string out = "# Vornel1 " VORNEL_VERSION ": исходные данные окна " + name + "\n# «" +
-                    form.windowTitle().toStdString() +
+                    form.sourceText(&form) +
                     "»\n# Загружается в окно (Файл > Загрузить исходные данные) или выполняется: "
                     "vornel1 --script <файл>\nopen " +
                     name + "\n";
@@ -219,9 +223,11 @@ std::string setupScript(const Form& form) {
     if (!isInputBox(c) || !c->isEnabled()) continue;
     const std::string text = static_cast<const TextBox*>(c)->text();
     if (text.find_first_of("\r\n") != std::string::npos) {
-      throw SetupError("В поле " + c->name() +
-                       " текст из нескольких строк: такой текст нельзя записать одной строкой "
-                       "файла. Исправьте текст поля и сохраните снова.");
+      throw SetupError(core::translate("ui", "В поле ") + c->name() +
+                       core::translate("ui",
+                                       " текст из нескольких строк: такой текст нельзя записать "
+                                       "одной строкой файла. Исправьте текст поля и сохраните "
+                                       "снова."));
     }
     out += "set " + name + "." + c->name() + (text.empty() ? "" : " ") + text + "\n";
   }
@@ -237,7 +243,8 @@ void loadSetup(Form& form, const std::string& path) {
   const std::string content = readSetupFile(path);
   const std::string& name = form.name();
   const std::string refused =
-      "Исходные данные из файла " + path + " не загружены, в окне ничего не изменено.\nСтрока ";
+      core::translate("ui", "Исходные данные из файла ") + path +
+      core::translate("ui", " не загружены, в окне ничего не изменено.\nСтрока ");
   struct Numbered {
     int number;
     ScriptLine line;
@@ -256,21 +263,28 @@ void loadSetup(Form& form, const std::string& path) {
     };
     if (line->cmd == "open") {
       if (line->target != name) {
-        throw bad("это исходные данные окна " + shown(line->target) + ", а не окна " + name);
+        throw bad(core::translate("ui", "это исходные данные окна ") + shown(line->target) +
+                  core::translate("ui", ", а не окна ") + name);
       }
       if (!line->rest.empty()) throw bad(faultText(InputFault::UnexpectedWords, {}, line->rest));
       continue;
     }
     if (line->cmd != "set" && line->cmd != "check" && line->cmd != "select") {
-      throw bad("«" + shown(line->cmd) +
-                "» — в файле исходных данных бывают только строки open, set, check и select");
+      throw bad(
+          "«" + shown(line->cmd) +
+          core::translate("ui",
+                          "» — в файле исходных данных бывают только строки open, set, check и "
+                          "select"));
     }
     const ScriptTarget to = splitTarget(line->target);
     if (to.form != name || to.control.empty()) {
-      throw bad("«" + shown(line->target) + "» — не элемент окна " + name);
+      throw bad("«" + shown(line->target) + core::translate("ui", "» — не элемент окна ") + name);
     }
     Control* c = form.find(to.control);
-    if (c == nullptr) throw bad("в окне " + name + " нет элемента " + shown(to.control));
+    if (c == nullptr) {
+      throw bad(core::translate("ui", "в окне ") + name + core::translate("ui", " нет элемента ") +
+                shown(to.control));
+    }
     const auto step = readInput(line->cmd, *c, line->rest);
     if (const auto* fault = std::get_if<InputFault>(&step)) {
       throw bad(faultText(*fault, line->target, line->rest));
@@ -285,9 +299,9 @@ void loadSetup(Form& form, const std::string& path) {
     Control* c = form.find(splitTarget(n.line.target).control);
     const auto step = readInput(n.line.cmd, *c, n.line.rest);
     if (const auto* fault = std::get_if<InputFault>(&step)) {
-      throw SetupError("Исходные данные из файла " + path + " загружены до строки " +
-                       std::to_string(n.number) + ": " +
-                       faultText(*fault, n.line.target, n.line.rest));
+      throw SetupError(core::translate("ui", "Исходные данные из файла ") + path +
+                       core::translate("ui", " загружены до строки ") + std::to_string(n.number) +
+                       ": " + faultText(*fault, n.line.target, n.line.rest));
     }
     applyInput(std::get<InputStep>(step));
   }

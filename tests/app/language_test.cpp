@@ -5,12 +5,18 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
+#include "app/form1.h"
 #include "app/session.h"
+#include "support/window_test.h"
 #include "ui/dialogs.h"
 
 namespace {
@@ -71,6 +77,60 @@ TEST_F(LanguageTest, MessageBoxesAndFileDialogsSpeakRussianAndFollowALanguageCho
   });
   dialogs.chooseFile(
       {ui::FileRequest::Use::Open, "Загрузить исходные данные", "Исходные данные (*.txt)", "", ""});
+}
+
+// The program's own texts follow the language chosen in the main window's menu at once, in every
+// window open, and the choice is remembered; Russian comes back exactly as written.
+class LanguageMenuTest : public testsupport::WindowTest {
+ protected:
+  LanguageMenuTest() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  }
+  ~LanguageMenuTest() override { app::setInterfaceLanguage(QStringLiteral("ru")); }
+
+  void choose(const char* language) {
+    auto* menu = app.find("Form1")->menuBar()->findChild<QMenu*>(QStringLiteral("languageMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("Язык / Language"));
+    QAction* item = menu->findChild<QAction*>(QStringLiteral("language_") + language);
+    if (item == nullptr) {
+      for (QAction* a : menu->actions()) {
+        if (a->objectName() == QStringLiteral("language_") + language) item = a;
+      }
+    }
+    ASSERT_NE(item, nullptr) << language;
+    item->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  }
+
+  QTemporaryDir settings;
+};
+
+TEST_F(LanguageMenuTest, SwitchesOpenWindowsAtOnceAndRemembersTheChoice) {
+  ASSERT_TRUE(app::interfaceLanguages().contains(QStringLiteral("en")));
+  run({"open Form8", "select Form8.Option6"});
+  const std::string title = "Vornel1     form8    Функции запаздывания сигнала или потенциала";
+  ASSERT_EQ(text("Form8"), title);
+
+  choose("en");
+  EXPECT_EQ(app::interfaceLanguage(), QStringLiteral("en"));
+  EXPECT_EQ(app::startingLanguage(), QStringLiteral("en"));
+  EXPECT_EQ(text("Form8"), "Vornel1     form8    Retardation functions of a signal or potential");
+  EXPECT_EQ(text("Form8.Command16"), "Close form");
+  EXPECT_EQ(text("Form8.Frame1"), "use the function");
+  EXPECT_EQ(app.find("Form8")->find("Text1")->toolTip(), "X1 — x coordinate of body 1, m");
+  // The state of the window is data: it stays as it was.
+  EXPECT_EQ(text("Form8.Option6"), "on");
+  run({"set Form8.Text1 x", "click Form8.Command13"});
+  EXPECT_EQ(takeMessages(), messages({{"Enter the data correctly", "Vornel1"}}));
+
+  choose("ru");
+  EXPECT_EQ(app::startingLanguage(), QStringLiteral("ru"));
+  EXPECT_EQ(text("Form8"), title);
+  EXPECT_EQ(text("Form8.Command16"), "Закрыть форму");
+  EXPECT_EQ(app.find("Form8")->find("Text1")->toolTip(), "X1 — координата x тела 1, м");
+  run({"click Form8.Command13"});
+  EXPECT_EQ(takeMessages(), messages({{"Введите правильно данные", "Vornel1"}}));
 }
 
 }  // namespace

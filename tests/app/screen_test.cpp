@@ -5,20 +5,25 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -36,6 +41,7 @@
 #include "ui/driver.h"
 #include "ui/flow.h"
 #include "ui/form.h"
+#include "ui/plot_window.h"
 
 namespace {
 
@@ -244,6 +250,67 @@ TEST(Screens, EveryWindowStandsBesideTheDrawingAtTheThreeSizes) {
   }
 }
 
+// A plot opened from an experiment window stands over that window, as wide, not over the
+// drawing or the launchers, with its chart and choices whole: beside each other where the window
+// is wide, the choices above the chart where it is narrow.
+TEST(Screens, APlotOpensOverItsOwnWindowClearOfTheDrawing) {
+  struct Size {
+    const char* screen;
+    QRect available;
+    double mostOfDrawing;
+  };
+  const Size sizes[] = {{"a-laptop", {0, 0, 1366, 768}, 0},
+                        {"e-scaled", {3286, 800, 1093, 614}, 0.25}};
+  struct Plotted {
+    const char* launcher;
+    const char* window;
+    const char* plot;
+  };
+  const Plotted plotted[] = {{"Command5", "Form13", "plot Form13.Text31"},
+                             {"Command19", "Form12", "plot Form12.Text11 vs Form12.Text7"},
+                             {"Command17", "Form9", "plot Form9.Text13"}};
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(size.screen);
+    QScreen* screen = screenNamed(size.screen);
+    ASSERT_NE(screen, nullptr);
+    for (const Plotted& p : plotted) {
+      SCOPED_TRACE(p.window);
+      core::Program P;
+      ui::RecordingDialogs dialogs;
+      ui::App app{P, dialogs};
+      app::registerForms(app);
+      app.frameAllowance = QMargins(2, 24, 2, 2);
+      ui::Form& main = app.open("Form1");
+      main.windowHandle()->setScreen(screen);
+      main.move(size.available.topLeft() + QPoint(4, 30));
+      QApplication::processEvents();
+      std::ostringstream out;
+      ui::Driver driver{app, dialogs, out};
+      driver.run(std::string("click Form1.") + p.launcher);
+      QApplication::processEvents();
+      driver.run(p.plot);
+      QApplication::processEvents();
+
+      const ui::Form* own = app.find(p.window);
+      ASSERT_NE(own, nullptr);
+      const ui::PlotWindow* plot = own->plot();
+      ASSERT_NE(plot, nullptr);
+      ASSERT_TRUE(plot->isVisible());
+      const QRect drawing = main.drawingOnScreen();
+      const QRect frame = app.outerFrame(*plot);
+      const double covered = static_cast<double>(areaOf(frame.intersected(drawing))) /
+                             static_cast<double>(areaOf(drawing));
+      EXPECT_TRUE(size.available.contains(frame));
+      EXPECT_LE(covered, size.mostOfDrawing);
+      EXPECT_FALSE(frame.intersects(main.launchersOnScreen()));
+      EXPECT_EQ(frame.left(), app.outerFrame(*own).left());
+      EXPECT_EQ(frame.width(), app.outerFrame(*own).width());
+      EXPECT_GE(plot->width(), plot->minimumSizeHint().width());
+      EXPECT_GE(plot->height(), plot->minimumSizeHint().height());
+    }
+  }
+}
+
 // The potentials window, the most crowded one, leaves the whole drawing area in view.
 TEST_F(ScreenTest, OnALaptopScreenThePotentialsWindowStandsBesideTheDrawingArea) {
   run("open Form12");
@@ -442,6 +509,112 @@ const std::vector<std::vector<std::string>> kMainActions = {
     {"open Form12", "set Form12.Text10 100000", "select Form12.Option13", "stop-after 1",
      "click Form12.Command10"},
 };
+
+bool hasRussian(const QString& s) {
+  return std::any_of(s.begin(), s.end(),
+                     [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
+}
+
+// Every text a window shows, with where it is shown: its title, captions, hints, the texts in
+// its boxes and its menus. The language menu names the languages in themselves, and a help
+// page quotes the Russian captions it explains.
+std::vector<std::pair<std::string, QString>> shownTexts(const ui::Form& form) {
+  std::vector<std::pair<std::string, QString>> texts = {{"title", form.windowTitle()}};
+  for (const QWidget* w : form.findChildren<QWidget*>()) {
+    const std::string where = w->objectName().toStdString();
+    if (qobject_cast<const QTextBrowser*>(w) != nullptr) continue;
+    texts.emplace_back(where + " hint", w->toolTip());
+    if (const auto* l = qobject_cast<const QLabel*>(w)) texts.emplace_back(where, l->text());
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+      texts.emplace_back(where, b->text());
+    }
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) texts.emplace_back(where, g->title());
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) texts.emplace_back(where, e->text());
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(w)) {
+      texts.emplace_back(where, e->toPlainText());
+    }
+    if (const auto* m = qobject_cast<const QMenu*>(w)) {
+      if (m->objectName() == QLatin1String("languageMenu")) continue;
+      texts.emplace_back("menu", m->title());
+      for (const QAction* a : m->actions()) {
+        if (a->menu() == nullptr || a->menu()->objectName() != QLatin1String("languageMenu")) {
+          texts.emplace_back("menu item", a->text());
+        }
+      }
+    }
+  }
+  return texts;
+}
+
+// The windows translated so far (VORNEL_ENGLISH_WINDOWS in translations/CMakeLists.txt), opened
+// in English on the laptop screen as their launchers open them and then at work: every caption
+// whole and no Russian letter in what they show, in their message boxes or on the drawing.
+TEST(Screens, TranslatedWindowsShowOnlyEnglishAndWholeCaptions) {
+  const QStringList windows =
+      QStringLiteral(VORNEL_ENGLISH_WINDOWS).split(QLatin1Char(','), Qt::SkipEmptyParts);
+  ASSERT_TRUE(app::setInterfaceLanguage(QStringLiteral("en")));
+  struct BackToRussian {
+    ~BackToRussian() { app::setInterfaceLanguage(QStringLiteral("ru")); }
+  } back;
+  QScreen* screen = screenNamed("a-laptop");
+  ASSERT_NE(screen, nullptr);
+  for (const QString& window : windows) {
+    const std::string name = window.toStdString();
+    SCOPED_TRACE(name);
+    core::Program P;
+    ui::RecordingDialogs dialogs;
+    ui::App app{P, dialogs};
+    app::registerForms(app);
+    app.frameAllowance = QMargins(2, 24, 2, 2);
+    app.picture().keepTexts(true);
+    ui::Form& main = app.open("Form1");
+    main.windowHandle()->setScreen(screen);
+    main.move(QPoint(4, 30));
+    QApplication::processEvents();
+    std::ostringstream out;
+    ui::Driver driver{app, dialogs, out};
+    auto run = [&](const std::string& line) {
+      try {
+        driver.run(line);
+      } catch (const ui::ScriptError& e) {
+        ADD_FAILURE() << line << ": " << e.what();
+      }
+      QApplication::processEvents();
+    };
+    // As the user opens it: from its launcher, a sub-window from its window.
+    const auto launch = std::find_if(std::begin(kLaunches), std::end(kLaunches), [&](auto& l) {
+      return name == l.window || (l.sub != nullptr && name == l.sub);
+    });
+    if (launch != std::end(kLaunches)) {
+      run(std::string("click Form1.") + launch->launcher);
+      if (launch->sub != nullptr && name == launch->sub) run(launch->subAction);
+    } else if (name != "Form1") {
+      run("open " + name);
+    }
+    const ui::Form* f = app.find(name);
+    ASSERT_NE(f, nullptr);
+    if (name == "Form1") {
+      expectCaptionsWhole(*f);
+    } else {
+      expectReachableAndWhole(*f);
+    }
+    for (const auto& [where, text] : shownTexts(*f)) {
+      EXPECT_FALSE(hasRussian(text)) << where << ": " << text.toStdString();
+    }
+    // At work: its main actions, as in the test of the results above.
+    for (const std::vector<std::string>& lines : kMainActions) {
+      if (lines.front() != "open " + name) continue;
+      for (const std::string& line : lines) run(line);
+    }
+    expectTextsWhole(app, "English");
+    for (const core::Message& m : dialogs.messages()) {
+      EXPECT_FALSE(hasRussian(QString::fromStdString(m.text + m.title))) << m.text;
+    }
+    out.str({});
+    run("texts");
+    EXPECT_FALSE(hasRussian(QString::fromStdString(out.str()))) << out.str();
+  }
+}
 
 TEST_F(ScreenTest, ResultsAndTheValuesWindowsWriteAreNeverCut) {
   auto runAll = [](ui::App& a, ui::Driver& d, const std::string& font) {
