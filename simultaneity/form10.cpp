@@ -7,6 +7,7 @@
 #include "app/grids.h"
 #include "app/run_control.h"
 #include "core/numtext.h"
+#include "core/tr.h"
 #include "ui/attempt.h"
 
 namespace simultaneity {
@@ -40,9 +41,11 @@ void addRightCaption(ui::Container& parent, const std::string& text, const ui::C
 }  // namespace
 
 Form10::Form10(ui::App& app)
-    : ui::Form(app, "Form10", "Vornel1     form10    Относительность одновременности") {
-  addRightCaption(*this, "и Xn (наблюдателя) =", ui::Cell{2, 6, 1, 3});
-  addRightCaption(*this, "для СТО sqrt(1- (VXiso/Vs)^2)=", ui::Cell{3, 8, 1, 3});
+    : ui::Form(app, "Form10",
+               VTR_NOOP("Form10", "Vornel1     form10    Относительность одновременности")) {
+  addRightCaption(*this, VTR_NOOP("Form10", "и Xn (наблюдателя) ="), ui::Cell{2, 6, 1, 3});
+  addRightCaption(*this, VTR_NOOP("Form10", "для СТО sqrt(1- (VXiso/Vs)^2)="),
+                  ui::Cell{3, 8, 1, 3});
   addRightCaption(*this, "(X2-Xn2) - (X1-Xn1) =", ui::Cell{6, 4, 1, 3});
 
   Command13.onClick([this] { calculate(); });
@@ -86,30 +89,31 @@ void Form10::calculate() {
 
 void Form10::compute() {
   const Theory th = theory();
-  const bool read = ui::attempt(app.dialogs, {"Введите правильно данные", "Vornel1"}, [&] {
-    P.X(1) = Text1.value();
-    P.Y(1) = Text3.value();
-    P.VX(1) = Text10.value();
-    P.X(10) = P.X(1);
-    P.VX(10) = P.VX(1);
-    P.X(2) = Text2.value();
-    P.Y(2) = Text4.value();
-    P.VX(2) = Text17.value();
-    P.X(20) = P.X(2);
-    P.VX(20) = P.VX(2);
-    app::readScales(P, app, {app::Scale::ML, app::Scale::Vs});
-    rod_.s1 = P.Vs;
-    rod_.s2 = P.Vs;
-    P.VXiso = Text9.value();
-    rod_.Xn = Text6.value();
-    P.X(12) = rod_.Xn;
-    P.Y(12) = 0;
-    rod_.table.start(Check1.checked() ? 6 : 5000);
-    for (ui::TextBox* box : {&Text35, &Text36, &Text37, &Text38}) box->setText("");
-  });
+  const bool read = ui::attempt(
+      app.dialogs, {core::translate("Form10", "Введите правильно данные"), "Vornel1"}, [&] {
+        P.X(1) = Text1.value();
+        P.Y(1) = Text3.value();
+        P.VX(1) = Text10.value();
+        P.X(10) = P.X(1);
+        P.VX(10) = P.VX(1);
+        P.X(2) = Text2.value();
+        P.Y(2) = Text4.value();
+        P.VX(2) = Text17.value();
+        P.X(20) = P.X(2);
+        P.VX(20) = P.VX(2);
+        app::readScales(P, app, {app::Scale::ML, app::Scale::Vs});
+        rod_.s1 = P.Vs;
+        rod_.s2 = P.Vs;
+        P.VXiso = Text9.value();
+        rod_.Xn = Text6.value();
+        P.X(12) = rod_.Xn;
+        P.Y(12) = 0;
+        rod_.table.start(Check1.checked() ? 6 : 5000);
+        for (ui::TextBox* box : {&Text35, &Text36, &Text37, &Text38}) box->setText("");
+      });
   if (!read) return;
 
-  ui::attempt(app.dialogs, {"Ошибка рассчета", "Vornel1"}, [&] {
+  ui::attempt(app.dialogs, {core::translate("Form10", "Ошибка рассчета"), "Vornel1"}, [&] {
     ui::Canvas& pic = app.picture();
     const double ML = P.ML;
     // The rod as read, before any theory has touched it.
@@ -193,31 +197,33 @@ void Form10::match() {
   if (left_) left_->restore(P);
   const Theory th = theory();
   const Target target = Option8.checked() ? Target::T1 : Target::T2;
-  const bool read = ui::attempt(app.dialogs, {"Введите правильно данные", "Vornel1"}, [&] {
-    P.X(1) = Text7.value() + P.X(21);
-    P.T1 = Text27.value();
-    P.Tret(1) = P.T1;
-    P.Tret(10) = P.T1;
-    rod_.dt1 = 0;
-    P.X(2) = Text8.value() + P.X(22);
-    P.T2 = Text28.value();
-    P.Tret(2) = P.T2;
-    P.Tret(20) = P.T2;
-    rod_.dt2 = 0;
-    P.X(13) = P.X(12);
-    P.Niter = Text24.count();
-  });
+  const bool read = ui::attempt(
+      app.dialogs, {core::translate("Form10", "Введите правильно данные"), "Vornel1"}, [&] {
+        P.X(1) = Text7.value() + P.X(21);
+        P.T1 = Text27.value();
+        P.Tret(1) = P.T1;
+        P.Tret(10) = P.T1;
+        rod_.dt1 = 0;
+        P.X(2) = Text8.value() + P.X(22);
+        P.T2 = Text28.value();
+        P.Tret(2) = P.T2;
+        P.Tret(20) = P.T2;
+        rod_.dt2 = 0;
+        P.X(13) = P.X(12);
+        P.Niter = Text24.count();
+      });
   if (!read) return;
 
-  ui::attempt(app.dialogs, {"Ошибка решения", "Vornel1"}, [&] {
+  ui::attempt(app.dialogs, {core::translate("Form10", "Ошибка решения"), "Vornel1"}, [&] {
     ui::Canvas& pic = app.picture();
     writeCut(Text15, P.X(21));
     writeCut(Text16, P.X(22));
     Text19.setNumber(rod_.s1);
     Text21.setNumber(rod_.s2);
     pic.text(-8, 14,
-             "  при согласовании времени координаты выводятся в системе отсчета наблюдателя, "
-             "т.е. в ИСО, где наблюдатель в начале системы отсчета");
+             core::translate("Form10",
+                             "  при согласовании времени координаты выводятся в системе отсчета "
+                             "наблюдателя, т.е. в ИСО, где наблюдатель в начале системы отсчета"));
 
     if (th == Theory::Relativity) matchLorentz(P, rod_, target);
     if (th == Theory::ClassicIso) {
