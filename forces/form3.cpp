@@ -19,19 +19,21 @@ Form3::Form3(ui::App& app)
   ui::addCaption(*this, "FX(k2) / F(12)", ui::Twips{600, 0, 1575, 240});
   ui::addCaption(*this, "FX(k6) / F(12)", ui::Twips{2760, 0, 1575, 240});
   ui::addCaption(*this, "FX(k8) / F(12)", ui::Twips{5280, 0, 1575, 240});
-  ui::addCaption(*this, "SumOTO1 / F(12), %", ui::Twips{6840, 240, 1500, 285});
-  ui::addCaption(*this, "SumOTO2 / F(12), %", ui::Twips{6840, 600, 1500, 285});
+  ui::addCaption(*this, VTR_NOOP("Form3", "SumOTO1 / F(12), %"), ui::Twips{6840, 240, 1500, 285});
+  ui::addCaption(*this, VTR_NOOP("Form3", "SumOTO2 / F(12), %"), ui::Twips{6840, 600, 1500, 285});
   ui::addCaption(*this, "FX(k2) / F(21)", ui::Twips{600, 960, 1575, 240});
   ui::addCaption(*this, "FX(k6) / F(21)", ui::Twips{2760, 960, 1575, 240});
   ui::addCaption(*this, "FX(k8) / F(21)", ui::Twips{5280, 960, 1575, 240});
-  ui::addCaption(*this, "SumOTO1 / F(21), %", ui::Twips{6840, 1200, 1500, 285});
-  ui::addCaption(*this, "SumOTO2 / F(21), %", ui::Twips{6840, 1560, 1500, 285});
+  ui::addCaption(*this, VTR_NOOP("Form3", "SumOTO1 / F(21), %"), ui::Twips{6840, 1200, 1500, 285});
+  ui::addCaption(*this, VTR_NOOP("Form3", "SumOTO2 / F(21), %"), ui::Twips{6840, 1560, 1500, 285});
 
   // The documented boxes are too narrow for the shares and percents, which run to 15 digits
   // and an exponent: as result boxes they widen, and the rows with them.
 
-  Check1.setToolTip(VTR_NOOP("Form3", "включать член с k8 в сумму долей силы F(12) по ОТО №2"));
-  Check2.setToolTip(VTR_NOOP("Form3", "включать член с k8 в сумму долей силы F(21) по ОТО №2"));
+  showTranslated(Check1.widget(), ui::TranslatedTexts::Part::ToolTip,
+                 VTR_NOOP("Form3", "включать член с k8 в сумму долей силы F(12) по ОТО №2"));
+  showTranslated(Check2.widget(), ui::TranslatedTexts::Part::ToolTip,
+                 VTR_NOOP("Form3", "включать член с k8 в сумму долей силы F(21) по ОТО №2"));
 }
 
 void Form3::showComparison() {

@@ -211,11 +211,11 @@ Help on the buttons of all windows: the “About” button of the main window.
     </message>
     <message>
         <source>&lt;Очистить рисунок&gt; Очистить рисунок, расположенный на форме 1, с форматированием его в заданных там же масштабах, для анимации моделируемых процессов. </source>
-        <translation>&lt;Clear picture&gt; Clears the drawing on form 1 and lays it out in the scales set there, for animating the modelled processes. </translation>
+        <translation>&lt;Clear drawing&gt; Clears the drawing on form 1 and lays it out in the scales set there, for animating the modelled processes. </translation>
     </message>
     <message>
         <source>&lt;Закрыть форму&gt; Закрыть данную форму программы, т.е. из памяти компьютера выгружается только форма, на которой расположена эта кнопка. При этом форма пропадает и в панели задач. А на тех формах, где нет этой кнопки, они выгружаются из памяти, как обычно нажатием на красный крестик в правом верхнем углу формы. </source>
-        <translation>&lt;Close form&gt; Closes this form of the program: only the form with this button is unloaded from the computer&apos;s memory, and it disappears from the task bar too. Forms without this button are unloaded as usual with the close box in the upper right corner of the form. </translation>
+        <translation>&lt;Close window&gt; Closes this form of the program: only the form with this button is unloaded from the computer&apos;s memory, and it disappears from the task bar too. Forms without this button are unloaded as usual with the close box in the upper right corner of the form. </translation>
     </message>
     <message>
         <source>Другие действия, которые выполняются при клике мышкой по специфическим кнопкам программы Vornel1, расположенным на различных ее формах</source>
@@ -267,7 +267,7 @@ Help on the buttons of all windows: the “About” button of the main window.
     </message>
     <message>
         <source>&lt;Выход&gt; - из памяти компьютера выгружается программа Vornel1 (на всех остальных формах программы находятся кнопки &lt;Закрыть форму&gt;)</source>
-        <translation>&lt;Exit&gt; - unloads Vornel1 from the computer&apos;s memory (all the other forms of the program have &lt;Close form&gt; buttons)</translation>
+        <translation>&lt;Exit&gt; - unloads Vornel1 from the computer&apos;s memory (all the other forms of the program have &lt;Close window&gt; buttons)</translation>
     </message>
     <message>
         <source>           Форма 10 Относительность одновременности </source>
@@ -291,7 +291,7 @@ Help on the buttons of all windows: the “About” button of the main window.
     </message>
     <message>
         <source>&lt;Расчетная схема&gt; - загружается форма с расчетной схемой, где отражены обозначения координат, углов и скоростей использованных в расчете на этой форме.</source>
-        <translation>&lt;Calculation diagram&gt; - opens a form with the calculation diagram, which shows the symbols of the coordinates, angles and velocities used in the calculation on this form.</translation>
+        <translation>&lt;Diagram&gt; - opens a form with the calculation diagram, which shows the symbols of the coordinates, angles and velocities used in the calculation on this form.</translation>
     </message>
     <message>
         <source>        Форма 9 Эффект Доплера для переменных потенциалов создаваемых массами или зарядами</source>
@@ -307,7 +307,7 @@ Help on the buttons of all windows: the “About” button of the main window.
     </message>
     <message>
         <source>&lt;Очистить график&gt; На форме 1 очищается рисунок, так же, как и при нажатии на кнопку &lt;Очистить рисунок&gt;, но координатная сетка рисуется не для анимации моделируемого процесса, а для построения графиков по наблюдаемым или расчетным точкам.</source>
-        <translation>&lt;Clear plot&gt; Clears the drawing on form 1 as the &lt;Clear picture&gt; button does, but the coordinate grid is drawn for plotting observed or calculated points rather than for animating the modelled process.</translation>
+        <translation>&lt;Clear graph&gt; Clears the drawing on form 1 as the &lt;Clear drawing&gt; button does, but the coordinate grid is drawn for plotting observed or calculated points rather than for animating the modelled process.</translation>
     </message>
     <message>
         <source>           Форма 12 Потенциалы и силы</source>

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Гравитац. пост. К</source>
-        <translation>Gravit. const. K</translation>
+        <translation>Grav. const. K</translation>
     </message>
     <message>
         <source>K — гравитационная постоянная модели, Н*м^2/кг^2</source>
@@ -679,6 +679,22 @@ the Lorentz transformation when VY1 is set</translation>
     <message>
         <source>сумма долей в силе F(21) по ОТО №2, %</source>
         <translation>sum of the shares in the force F(21) under GR No. 2, %</translation>
+    </message>
+    <message>
+        <source>SumOTO1 / F(12), %</source>
+        <translation>SumGR1 / F(12), %</translation>
+    </message>
+    <message>
+        <source>SumOTO2 / F(12), %</source>
+        <translation>SumGR2 / F(12), %</translation>
+    </message>
+    <message>
+        <source>SumOTO1 / F(21), %</source>
+        <translation>SumGR1 / F(21), %</translation>
+    </message>
+    <message>
+        <source>SumOTO2 / F(21), %</source>
+        <translation>SumGR2 / F(21), %</translation>
     </message>
 </context>
 </TS>

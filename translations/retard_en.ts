@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>Очистить рисунок</source>
-        <translation>Clear picture</translation>
+        <translation>Clear drawing</translation>
     </message>
     <message>
         <source>Закрыть форму</source>
-        <translation>Close form</translation>
+        <translation>Close window</translation>
     </message>
 </context>
 </TS>

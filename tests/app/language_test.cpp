@@ -18,6 +18,7 @@
 #include "app/session.h"
 #include "support/window_test.h"
 #include "ui/dialogs.h"
+#include "ui/setup.h"
 
 namespace {
 
@@ -111,25 +112,29 @@ TEST_F(LanguageMenuTest, SwitchesOpenWindowsAtOnceAndRemembersTheChoice) {
   run({"open Form8", "select Form8.Option6"});
   const std::string title = "Vornel1     form8    Функции запаздывания сигнала или потенциала";
   ASSERT_EQ(text("Form8"), title);
+  const std::string setup = ui::setupScript(*app.find("Form8"));
 
   choose("en");
   EXPECT_EQ(app::interfaceLanguage(), QStringLiteral("en"));
   EXPECT_EQ(app::startingLanguage(), QStringLiteral("en"));
   EXPECT_EQ(text("Form8"), "Vornel1     form8    Retardation functions of a signal or potential");
-  EXPECT_EQ(text("Form8.Command16"), "Close form");
+  EXPECT_EQ(text("Form8.Command16"), "Close window");
   EXPECT_EQ(text("Form8.Frame1"), "use the function");
   EXPECT_EQ(app.find("Form8")->find("Text1")->toolTip(), "X1 — x coordinate of body 1, m");
   // The state of the window is data: it stays as it was.
   EXPECT_EQ(text("Form8.Option6"), "on");
   run({"set Form8.Text1 x", "click Form8.Command13"});
   EXPECT_EQ(takeMessages(), messages({{"Enter the data correctly", "Vornel1"}}));
+  // A set-up is data: saved in English it is what it is in Russian, title and all.
+  run({"set Form8.Text1 200"});
+  EXPECT_EQ(ui::setupScript(*app.find("Form8")), setup);
 
   choose("ru");
   EXPECT_EQ(app::startingLanguage(), QStringLiteral("ru"));
   EXPECT_EQ(text("Form8"), title);
   EXPECT_EQ(text("Form8.Command16"), "Закрыть форму");
   EXPECT_EQ(app.find("Form8")->find("Text1")->toolTip(), "X1 — координата x тела 1, м");
-  run({"click Form8.Command13"});
+  run({"set Form8.Text1 x", "click Form8.Command13"});
   EXPECT_EQ(takeMessages(), messages({{"Введите правильно данные", "Vornel1"}}));
 }
 

@@ -2,7 +2,8 @@
 #   CODE      the exit code expected (0 when not given);
 #   OUT_FILE  a file holding a regular expression the whole standard output must match
 #             (when not given, standard output must be empty);
-#   ERR       a regular expression standard error must contain (when given).
+#   ERR       a regular expression standard error must contain (when given);
+#   LANG      the language asked for with --lang (none when not given).
 # With NO_DISPLAY the program starts without --script and is given a display that does not
 # exist (a stale DISPLAY).
 if(NOT DEFINED CODE)
@@ -12,6 +13,9 @@ set(command ${PROGRAM})
 if(NO_DISPLAY)
   set(command ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=WAYLAND_DISPLAY
               DISPLAY=:4079 ${PROGRAM})
+endif()
+if(DEFINED LANG)
+  list(APPEND command --lang ${LANG})
 endif()
 if(DEFINED SCRIPT)
   list(APPEND command --script ${SCRIPT})
