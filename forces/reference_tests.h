@@ -63,7 +63,7 @@ struct HeadlessTest {
 
 // What the test prints on the drawing area before the run: the constants, then the
 // scenario's data as the known values are usually quoted (they differ slightly from the
-// values the model uses in places).
+// values the model uses in places), in the language shown with the numbers as they stand.
 std::vector<PrintedLine> testDataLines(ReferenceTest t);
 
 // The speed of the ray, in units of the speed of light.
