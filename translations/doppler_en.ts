@@ -208,7 +208,7 @@
     </message>
     <message>
         <source> угол скорости приемника и источника в начале </source>
-        <translation> velocity angles of the receiver and the source at the start of period </translation>
+        <translation> velocity angles of receiver and source at the start of period </translation>
     </message>
     <message>
         <source> периода Q1(</source>
@@ -216,15 +216,15 @@
     </message>
     <message>
         <source> угол скорости приемника и источника в конце   </source>
-        <translation> velocity angles of the receiver and the source at the end of period </translation>
+        <translation> velocity angles of receiver and source at the end of period </translation>
     </message>
     <message>
         <source> расчетная частота принимаемого сигнала в начале периода vn(</source>
-        <translation> calculated frequency of the received signal at the start of the period vn(</translation>
+        <translation> calculated frequency of the received signal at the period start vn(</translation>
     </message>
     <message>
         <source> расчетная частота принимаемого сигнала в конце периода     vk(</source>
-        <translation> calculated frequency of the received signal at the end of the period     vk(</translation>
+        <translation> calculated frequency of the received signal at the period end     vk(</translation>
     </message>
     <message>
         <source> наблюдаемый условный период на приемнике и реальная частота </source>
@@ -324,7 +324,7 @@ be used when VY2 is given</translation>
     </message>
     <message>
         <source>шаг решения, с</source>
-        <translation>integration step, s</translation>
+        <translation>time step, s</translation>
     </message>
     <message>
         <source>dt: шаг решения, с</source>
@@ -332,7 +332,7 @@ be used when VY2 is given</translation>
     </message>
     <message>
         <source>NC0, шт</source>
-        <translation>NC0, steps</translation>
+        <translation>NC0</translation>
     </message>
     <message>
         <source>NC0: число шагов между выводами на рисунок, шт</source>
@@ -380,11 +380,11 @@ be used when VY2 is given</translation>
     </message>
     <message>
         <source>kT1 = √(1 − (V1/Vs)²): множитель времени приема</source>
-        <translation>kT1 = √(1 − (V1/Vs)²): factor of the reception time</translation>
+        <translation>kT1 = √(1 − (V1/Vs)²): factor applied to the reception time</translation>
     </message>
     <message>
         <source>kT2 = √(1 − (V2/Vs)²): расчетные частоты берут v0/kT2</source>
-        <translation>kT2 = √(1 − (V2/Vs)²): the calculated frequencies take v0/kT2</translation>
+        <translation>kT2 = √(1 − (V2/Vs)²): the calculated frequencies use v0/kT2</translation>
     </message>
     <message>
         <source>+ анимация</source>
@@ -416,7 +416,7 @@ be used when VY2 is given</translation>
     </message>
     <message>
         <source> T, с</source>
-        <translation> T, s</translation>
+        <translation>T, s</translation>
     </message>
     <message>
         <source>T: время, с</source>

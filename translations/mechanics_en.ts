@@ -35,7 +35,7 @@ so that at the given scales they cannot be shown on the screen</translation>
     </message>
     <message>
         <source>шаг решения, с</source>
-        <translation>integration step, s</translation>
+        <translation>time step, s</translation>
     </message>
     <message>
         <source>вывод через NC0 шагов</source>
@@ -258,7 +258,7 @@ so that at the given scales they cannot be shown on the screen</translation>
     </message>
     <message>
         <source>шаг решения, с</source>
-        <translation>integration step, s</translation>
+        <translation>time step, s</translation>
     </message>
     <message>
         <source>Шаг решения dt, с</source>
@@ -529,7 +529,7 @@ so that at the given scales they cannot be shown on the screen</translation>
     </message>
     <message>
         <source>Время эксперимента, с</source>
-        <translation>Time of the experiment, s</translation>
+        <translation>Time, s</translation>
     </message>
     <message>
         <source>Время опыта, с</source>
@@ -573,7 +573,7 @@ so that at the given scales they cannot be shown on the screen</translation>
     </message>
     <message>
         <source>КПД, %</source>
-        <translation>Efficiency, %</translation>
+        <translation>η, %</translation>
     </message>
     <message>
         <source>Доля энергии ускорителя, полученная электроном, %</source>
