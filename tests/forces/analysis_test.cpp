@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "core/tr.h"
 #include "forces/analysis.h"
 #include "forces/apsis_fit.h"
 #include "forces/known_values.h"
 #include "forces/observation.h"
+#include "forces/reference_tests.h"
 
 namespace {
 
@@ -367,6 +370,65 @@ TEST_F(AnalysisTest, MarksOfTheGravitationalRadius) {
   o.rgMarks = false;
   S.R12 = 1000.95;
   EXPECT_EQ(perStepWork(P, o, 1).rgMarks, 0);
+}
+
+// In another language every Russian fragment of the reports and of the reference tests' data is
+// the potentials window's to translate; the numbers and symbols between them stay as they are.
+TEST_F(AnalysisTest, EveryWordOfTheReportsIsTranslated) {
+  struct Marker {
+    Marker() {
+      core::setTranslator([](const char* context, const char* source) {
+        return std::string(context) == "Form12" ? std::string("~") : std::string(source);
+      });
+    }
+    ~Marker() { core::setTranslator(nullptr); }
+  } marker;
+  // Cyrillic letters start with these bytes in UTF-8.
+  auto expectNoRussian = [](const std::string& text) {
+    EXPECT_EQ(text.find_first_of("\xD0\xD1"), std::string::npos) << text;
+  };
+
+  S.TestKind = 1;
+  at(5e7, 0, 100);
+  at(1e8, 0, 200);
+  at(0, 1.5e8, 300);
+  at(-1.4e8, 0, kYear);
+  expectNoRussian(S.ReportText);
+  const std::string pulsar =
+      "~1~\r\n AlfaA= 135   dAlfaA= 135~\r\n R= 100000   dR= 100~\r\n"
+      " Eks= 0,5   dEks= 0,5~\r\n~";
+  EXPECT_EQ(S.ReportText.substr(0, pulsar.size()), pulsar);
+  EXPECT_TRUE(S.ReportText.ends_with("~\r\n~4,2266~")) << S.ReportText;
+  o.pulsar = false;
+  o.mercury = true;
+  S.ApoFlag = 0;
+  S.Rmin = 5e7;
+  S.Rmax = 1.5e8;
+  S.Rprev = 1.5e8;
+  S.Alfa = 90;
+  at(-1.4e8, 0, 2 * kYear);
+  expectNoRussian(S.ReportText);
+  EXPECT_TRUE(S.ReportText.ends_with("~\r\n~4,298~")) << S.ReportText;
+
+  S.TestKind = 2;
+  S.NRsol = 2;
+  S.Ystart(2) = 1e9;
+  P.Vs = 3e8;
+  refreshReport(P);
+  EXPECT_EQ(S.ReportText.rfind("~2~\r\n~0~\r\n~0~0~\r\n~\r\n", 0), 0u) << S.ReportText;
+
+  S.TestKind = 3;
+  S.Rmin = 3e8;
+  S.Rmax = 7e11;
+  S.Vmax = 20000;
+  P.V(2) = 15000;
+  refreshReport(P);
+  EXPECT_EQ(S.ReportText, "~300~\r\n~700000~\r\n~15~\r\n~20~\r\n");
+
+  for (const ReferenceTest t : {ReferenceTest::Pulsar, ReferenceTest::Mercury, ReferenceTest::Ray,
+                                ReferenceTest::Manoeuvre}) {
+    for (const PrintedLine& line : testDataLines(t)) expectNoRussian(line.text);
+  }
 }
 
 }  // namespace
