@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -773,6 +774,13 @@ void Form::changeEvent(QEvent* event) {
 
 void Form::languageChanged() {
   fitDocumentedSize();
+  // A window that re-flows gets the room its grid now asks for, as when it opened.
+  if (!placed_ && isVisible() && app.showWindows) {
+    core::FpFlagsKeeper keep;
+    // The captions have changed: the grids inside measure them before the window is sized.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    app.place(*this);
+  }
 }
 
 void Form::handle(const std::function<void()>& fn) {

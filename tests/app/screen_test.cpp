@@ -546,12 +546,53 @@ std::vector<std::pair<std::string, QString>> shownTexts(const ui::Form& form) {
   return texts;
 }
 
+void runLine(ui::Driver& driver, const std::string& line) {
+  try {
+    driver.run(line);
+  } catch (const ui::ScriptError& e) {
+    ADD_FAILURE() << line << ": " << e.what();
+  }
+  QApplication::processEvents();
+}
+
+// Opens the window as the user does: from its launcher, a sub-window from its window.
+const ui::Form* openAsTheUserDoes(ui::App& app, ui::Driver& driver, const std::string& name) {
+  const auto launch = std::find_if(std::begin(kLaunches), std::end(kLaunches), [&](auto& l) {
+    return name == l.window || (l.sub != nullptr && name == l.sub);
+  });
+  if (launch != std::end(kLaunches)) {
+    runLine(driver, std::string("click Form1.") + launch->launcher);
+    if (launch->sub != nullptr && name == launch->sub) runLine(driver, launch->subAction);
+  } else if (name != "Form1") {
+    runLine(driver, "open " + name);
+  }
+  return app.find(name);
+}
+
+void expectWhole(const ui::Form& f) {
+  if (f.name() == "Form1") {
+    expectCaptionsWhole(f);
+  } else {
+    expectReachableAndWhole(f);
+  }
+}
+
+void expectEnglishAndWhole(const ui::Form& f) {
+  expectWhole(f);
+  for (const auto& [where, text] : shownTexts(f)) {
+    EXPECT_FALSE(hasRussian(text)) << where << ": " << text.toStdString();
+  }
+}
+
+QStringList translatedWindows() {
+  return QStringLiteral(VORNEL_ENGLISH_WINDOWS).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
 // The windows translated so far (VORNEL_ENGLISH_WINDOWS in translations/CMakeLists.txt), opened
 // in English on the laptop screen as their launchers open them and then at work: every caption
 // whole and no Russian letter in what they show, in their message boxes or on the drawing.
 TEST(Screens, TranslatedWindowsShowOnlyEnglishAndWholeCaptions) {
-  const QStringList windows =
-      QStringLiteral(VORNEL_ENGLISH_WINDOWS).split(QLatin1Char(','), Qt::SkipEmptyParts);
+  const QStringList windows = translatedWindows();
   ASSERT_TRUE(app::setInterfaceLanguage(QStringLiteral("en")));
   struct BackToRussian {
     ~BackToRussian() { app::setInterfaceLanguage(QStringLiteral("ru")); }
@@ -573,34 +614,10 @@ TEST(Screens, TranslatedWindowsShowOnlyEnglishAndWholeCaptions) {
     QApplication::processEvents();
     std::ostringstream out;
     ui::Driver driver{app, dialogs, out};
-    auto run = [&](const std::string& line) {
-      try {
-        driver.run(line);
-      } catch (const ui::ScriptError& e) {
-        ADD_FAILURE() << line << ": " << e.what();
-      }
-      QApplication::processEvents();
-    };
-    // As the user opens it: from its launcher, a sub-window from its window.
-    const auto launch = std::find_if(std::begin(kLaunches), std::end(kLaunches), [&](auto& l) {
-      return name == l.window || (l.sub != nullptr && name == l.sub);
-    });
-    if (launch != std::end(kLaunches)) {
-      run(std::string("click Form1.") + launch->launcher);
-      if (launch->sub != nullptr && name == launch->sub) run(launch->subAction);
-    } else if (name != "Form1") {
-      run("open " + name);
-    }
-    const ui::Form* f = app.find(name);
+    auto run = [&](const std::string& line) { runLine(driver, line); };
+    const ui::Form* f = openAsTheUserDoes(app, driver, name);
     ASSERT_NE(f, nullptr);
-    if (name == "Form1") {
-      expectCaptionsWhole(*f);
-    } else {
-      expectReachableAndWhole(*f);
-    }
-    for (const auto& [where, text] : shownTexts(*f)) {
-      EXPECT_FALSE(hasRussian(text)) << where << ": " << text.toStdString();
-    }
+    expectEnglishAndWhole(*f);
     // At work: its main actions, as in the test of the results above.
     for (const std::vector<std::string>& lines : kMainActions) {
       if (lines.front() != "open " + name) continue;
@@ -613,6 +630,47 @@ TEST(Screens, TranslatedWindowsShowOnlyEnglishAndWholeCaptions) {
     out.str({});
     run("texts");
     EXPECT_FALSE(hasRussian(QString::fromStdString(out.str()))) << out.str();
+  }
+}
+
+// A language chosen while the windows are open: each translated window, opened in Russian,
+// shows English at once, every caption whole, and then Russian again as it was.
+TEST(Screens, TranslatedWindowsFollowALanguageChosenWhileTheyAreOpen) {
+  struct BackToRussian {
+    ~BackToRussian() { app::setInterfaceLanguage(QStringLiteral("ru")); }
+  } back;
+  auto choose = [](const char* language) {
+    ASSERT_TRUE(app::setInterfaceLanguage(QLatin1String(language)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QApplication::processEvents();
+  };
+  QScreen* screen = screenNamed("a-laptop");
+  ASSERT_NE(screen, nullptr);
+  for (const QString& window : translatedWindows()) {
+    const std::string name = window.toStdString();
+    SCOPED_TRACE(name);
+    choose("ru");
+    core::Program P;
+    ui::RecordingDialogs dialogs;
+    ui::App app{P, dialogs};
+    app::registerForms(app);
+    app.frameAllowance = QMargins(2, 24, 2, 2);
+    ui::Form& main = app.open("Form1");
+    main.windowHandle()->setScreen(screen);
+    main.move(QPoint(4, 30));
+    QApplication::processEvents();
+    std::ostringstream out;
+    ui::Driver driver{app, dialogs, out};
+    const ui::Form* f = openAsTheUserDoes(app, driver, name);
+    ASSERT_NE(f, nullptr);
+    const QString russianTitle = f->windowTitle();
+
+    choose("en");
+    expectEnglishAndWhole(*f);
+    expectEnglishAndWhole(main);
+    choose("ru");
+    expectWhole(*f);
+    EXPECT_EQ(f->windowTitle(), russianTitle);
   }
 }
 
