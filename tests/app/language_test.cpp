@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -12,12 +13,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QValueAxis>
 #include <functional>
 
 #include "app/form1.h"
 #include "app/session.h"
 #include "support/window_test.h"
 #include "ui/dialogs.h"
+#include "ui/form.h"
+#include "ui/plot_window.h"
 #include "ui/setup.h"
 
 namespace {
@@ -136,6 +140,27 @@ TEST_F(LanguageMenuTest, SwitchesOpenWindowsAtOnceAndRemembersTheChoice) {
   EXPECT_EQ(app.find("Form8")->find("Text1")->toolTip(), "X1 — координата x тела 1, м");
   run({"set Form8.Text1 x", "click Form8.Command13"});
   EXPECT_EQ(takeMessages(), messages({{"Введите правильно данные", "Vornel1"}}));
+}
+
+// The plot window follows too: its title, its controls and the names of the quantities.
+TEST_F(LanguageMenuTest, APlotOpenFollowsTheLanguage) {
+  run({"open Form5", "plot Form5.Text12"});
+  const ui::PlotWindow* plot = app.find("Form5")->plot();
+  ASSERT_NE(plot, nullptr);
+  auto autoscale = [plot] { return plot->findChild<QCheckBox*>()->text().toStdString(); };
+  EXPECT_EQ(plot->windowTitle().toStdString(), "Vornel1    График окна Form5");
+  EXPECT_EQ(autoscale(), "Автомасштаб");
+  EXPECT_EQ(plot->horizontalAxis()->titleText().toStdString(), "T, с");
+
+  choose("en");
+  EXPECT_EQ(plot->windowTitle().toStdString(), "Vornel1    Plot of window Form5");
+  EXPECT_EQ(autoscale(), "Autoscale");
+  EXPECT_EQ(plot->horizontalAxis()->titleText().toStdString(), "T, s");
+
+  choose("ru");
+  EXPECT_EQ(plot->windowTitle().toStdString(), "Vornel1    График окна Form5");
+  EXPECT_EQ(autoscale(), "Автомасштаб");
+  EXPECT_EQ(plot->horizontalAxis()->titleText().toStdString(), "T, с");
 }
 
 }  // namespace
