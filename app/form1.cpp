@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -244,6 +245,16 @@ void Form1::languageChanged() {
     layRows(compact_);
   } else {
     ui::Form::languageChanged();
+  }
+  // The rows have taken the width they need in the new language: the windows beside the main
+  // window are placed again after it, so that it grows over none of them.
+  if (!app.showWindows || !isVisible()) return;
+  core::FpFlagsKeeper keep;
+  // The other windows' captions have changed too: their grids measure them first.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  for (const std::string& name : app.openNames()) {
+    ui::Form* f = app.find(name);
+    if (f != nullptr && f != this && f->isVisible()) app.placeAgain(*f);
   }
 }
 

@@ -56,7 +56,7 @@ Help on the buttons of all windows: the “About” button of the main window.
     </message>
     <message>
         <source>Mv/v0, (ед./см)</source>
-        <translation>Mv/v0, (units/cm)</translation>
+        <translation>Mv/v0, (1/cm)</translation>
     </message>
     <message>
         <source>MF, Н/см</source>

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>для СТО согласовать в ИСО при t1aso=t2aso координаты по времени </source>
-        <translation>SR: with t1aso=t2aso, match the positions in the inertial frame to the time of </translation>
+        <translation>SR, t1aso=t2aso: inertial-frame positions at the time of </translation>
     </message>
     <message>
         <source>источника</source>

@@ -140,6 +140,10 @@ class App : public core::RunHost {
   // The window whose handler runs now (the innermost one), or null.
   Form* handlingForm() const { return handling_.empty() ? nullptr : handling_.back(); }
 
+  // Sizes and places an open window again, as when it opened: after the main window changed
+  // its size.
+  void placeAgain(Form& form) const { place(form); }
+
  private:
   friend class Form;
   void reap(Form& form);

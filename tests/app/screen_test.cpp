@@ -584,6 +584,18 @@ void expectEnglishAndWhole(const ui::Form& f) {
   }
 }
 
+// An experiment window (or its sub-window) leaves the launchers and, on the laptop screen, the
+// drawing free.
+void expectBesideTheDrawing(const ui::App& app, const ui::Form& main, const ui::Form& f) {
+  const std::string name = f.name();
+  const bool experiment = std::any_of(std::begin(kLaunches), std::end(kLaunches), [&](auto& l) {
+    return name == l.window || (l.sub != nullptr && name == l.sub);
+  });
+  if (!experiment || name == "Form2") return;
+  EXPECT_FALSE(app.outerFrame(f).intersects(main.launchersOnScreen())) << name;
+  EXPECT_FALSE(app.outerFrame(f).intersects(main.drawingOnScreen())) << name;
+}
+
 QStringList translatedWindows() {
   return QStringLiteral(VORNEL_ENGLISH_WINDOWS).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
@@ -618,6 +630,7 @@ TEST(Screens, TranslatedWindowsShowOnlyEnglishAndWholeCaptions) {
     const ui::Form* f = openAsTheUserDoes(app, driver, name);
     ASSERT_NE(f, nullptr);
     expectEnglishAndWhole(*f);
+    expectBesideTheDrawing(app, main, *f);
     // At work: its main actions, as in the test of the results above.
     for (const std::vector<std::string>& lines : kMainActions) {
       if (lines.front() != "open " + name) continue;
@@ -668,6 +681,9 @@ TEST(Screens, TranslatedWindowsFollowALanguageChosenWhileTheyAreOpen) {
     choose("en");
     expectEnglishAndWhole(*f);
     expectEnglishAndWhole(main);
+    // The main window's rows grow in English; the window beside it still leaves them and the
+    // drawing free.
+    expectBesideTheDrawing(app, main, *f);
     choose("ru");
     expectWhole(*f);
     EXPECT_EQ(f->windowTitle(), russianTitle);
