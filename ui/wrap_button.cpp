@@ -1,8 +1,10 @@
 #include "ui/wrap_button.h"
 
+#include <QFontMetricsF>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace ui {
@@ -135,7 +137,10 @@ WrapLabel::WrapLabel(const QString& text, QWidget* parent) : QLabel(text, parent
 
 QSize WrapLabel::sizeHint() const {
   const QMargins m = contentsMargins();
-  return {fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 2 * margin(),
+  // The caption's width to the pixel above, and one more: at its width to the pixel the label
+  // itself may still break it.
+  const int line = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 1;
+  return {line + m.left() + m.right() + 2 * margin(),
           fontMetrics().height() + m.top() + m.bottom() + 2 * margin()};
 }
 
@@ -149,7 +154,10 @@ int WrapLabel::heightForWidth(int width) const {
   const QMargins m = contentsMargins();
   const int inner = width - m.left() - m.right() - 2 * margin();
   if (inner >= sizeHint().width() - m.left() - m.right() - 2 * margin()) return sizeHint().height();
-  return wrappedHeight(fontMetrics(), text(), inner) + m.top() + m.bottom() + 2 * margin();
+  // As many lines as the label itself breaks the caption into at that width.
+  const int lines = QLabel::heightForWidth(width);
+  return std::max(
+      lines, wrappedHeight(fontMetrics(), text(), inner) + m.top() + m.bottom() + 2 * margin());
 }
 
 }  // namespace ui

@@ -167,6 +167,13 @@ void expectReachableAndWhole(const ui::Form& form) {
       }
     }
   }
+  // Every caption that wraps, the boxes' captions too, has the height of as many lines as the
+  // label itself breaks it into where it stands.
+  for (const QLabel* l : page->findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(page) || !l->wordWrap() || l->text().isEmpty()) continue;
+    EXPECT_GE(l->height(), l->QLabel::heightForWidth(l->width()))
+        << form.name() << ": " << l->text().toStdString();
+  }
   for (const QWidget* parent : page->findChildren<QWidget*>()) {
     std::vector<const QWidget*> siblings;
     for (const QObject* o : parent->children()) {
