@@ -5,6 +5,7 @@
 
 #include "ui/flow.h"
 #include "ui/placement.h"
+#include "ui/wrap_button.h"
 
 namespace {
 
@@ -186,4 +187,20 @@ TEST(FoldGridTest, CaptionsAndUnitsStayBesideTheirBoxesWhenTheGridFolds) {
   }
   // Narrow, the grid did fold: the speed's box stands above the observer's.
   EXPECT_LT(speed->geometry().top(), observer->geometry().top());
+}
+
+// A caption that wraps where its column is narrow gets the height of all its lines.
+TEST(FoldGridTest, AWrappedCaptionGetsTheHeightOfItsLines) {
+  QWidget window;
+  auto* grid = new ui::FoldGrid(&window);
+  auto* caption = new ui::WrapLabel("Время эксперимента, с", &window);
+  auto* box = new QLineEdit("0", &window);
+  box->setMinimumWidth(150);
+  grid->addWidget(caption, 0, 0);
+  grid->addWidget(box, 0, 1);
+  const int width = grid->minimumSize().width();
+  grid->setGeometry(QRect(0, 0, width, grid->heightForWidth(width)));
+  ASSERT_LT(caption->width(), caption->sizeHint().width());  // it does wrap
+  EXPECT_GE(caption->height(), caption->heightForWidth(caption->width()));
+  EXPECT_GE(caption->height(), 2 * caption->fontMetrics().height());
 }
