@@ -27,11 +27,13 @@ struct Session : WindowSession {
 };
 
 // Each measured run goes on ("Продолжить") from a run of the defaults that has stored
-// `stored` points (made with the clock stopped), for `cycles` output cycles.
-void outputCycle(benchmark::State& state) {
+// `stored` points (made with the clock stopped), for `cycles` output cycles; with the screen's
+// frames, or without them (but the first and the last of a run).
+void cycles(benchmark::State& state, bool frames) {
   const int stored = static_cast<int>(state.range(0));
   const int cyclesPerRun = static_cast<int>(state.range(1));
   Session s;
+  if (!frames) s.app.frameInterval = std::chrono::hours(1);
   for (auto _ : state) {
     state.PauseTiming();
     s.startFor(stored);
@@ -43,6 +45,10 @@ void outputCycle(benchmark::State& state) {
   state.counters["per_cycle"] = benchmark::Counter(
       cyclesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+void outputCycle(benchmark::State& state) {
+  cycles(state, true);
+}
 // The store holds 8998 points: the long runs start from fewer.
 BENCHMARK(outputCycle)
     ->ArgNames({"stored", "cycles"})
@@ -52,24 +58,10 @@ BENCHMARK(outputCycle)
     ->Args({6000, 2000})
     ->Unit(benchmark::kMillisecond);
 
-// The same output cycles with the screen's frames left out (but the first and the last of a
-// run): what a cycle itself costs (its steps, boxes and drawing), apart from the repaints of
-// the windows, which come at the screen's rate whatever the cycles do.
+// What a cycle itself costs (its steps, boxes and drawing), apart from the repaints of the
+// windows, which come at the screen's rate whatever the cycles do.
 void outputCycleWithoutFrames(benchmark::State& state) {
-  const int stored = static_cast<int>(state.range(0));
-  const int cyclesPerRun = static_cast<int>(state.range(1));
-  Session s;
-  s.app.frameInterval = std::chrono::hours(1);
-  for (auto _ : state) {
-    state.PauseTiming();
-    s.startFor(stored);
-    state.ResumeTiming();
-    s.run("stop-after " + std::to_string(cyclesPerRun));
-    s.run("click Form13.Command3");
-  }
-  if (!s.dialogs.messages().empty()) state.SkipWithError(s.dialogs.messages().front().text.c_str());
-  state.counters["per_cycle"] = benchmark::Counter(
-      cyclesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  cycles(state, false);
 }
 BENCHMARK(outputCycleWithoutFrames)
     ->ArgNames({"stored", "cycles"})

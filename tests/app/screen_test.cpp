@@ -192,6 +192,27 @@ void expectReachableAndWhole(const ui::Form& form) {
   }
 }
 
+// The program with its main window at its place on a screen (4, 30 from the corner of the
+// room windows may use), a window manager's title bar and borders allowed for.
+struct OnScreen {
+  explicit OnScreen(QScreen* screen) : main(openMain(app, screen)) {}
+  static ui::Form& openMain(ui::App& app, QScreen* screen) {
+    app::registerForms(app);
+    app.frameAllowance = QMargins(2, 24, 2, 2);
+    ui::Form& main = app.open("Form1");
+    main.windowHandle()->setScreen(screen);
+    main.move(screen->availableGeometry().topLeft() + QPoint(4, 30));
+    QApplication::processEvents();
+    return main;
+  }
+  core::Program P;
+  ui::RecordingDialogs dialogs;
+  ui::App app{P, dialogs};
+  ui::Form& main;
+  std::ostringstream out;
+  ui::Driver driver{app, dialogs, out};
+};
+
 // Every experiment window opened alone from its launcher, with its sub-window, on a laptop
 // screen, on a large one and on the laptop screen at a desktop scale of 125 %: on screen,
 // clear of the launchers and the scale fields, clear of the drawing (over at most a quarter of
@@ -213,18 +234,10 @@ TEST(Screens, EveryWindowStandsBesideTheDrawingAtTheThreeSizes) {
     ASSERT_EQ(screen->availableGeometry(), size.available);
     for (const Launch& l : kLaunches) {
       SCOPED_TRACE(l.window);
-      core::Program P;
-      ui::RecordingDialogs dialogs;
-      ui::App app{P, dialogs};
-      app::registerForms(app);
-      // The title bar and borders a window manager draws.
-      app.frameAllowance = QMargins(2, 24, 2, 2);
-      ui::Form& main = app.open("Form1");
-      main.windowHandle()->setScreen(screen);
-      main.move(size.available.topLeft() + QPoint(4, 30));
-      QApplication::processEvents();
-      std::ostringstream out;
-      ui::Driver driver{app, dialogs, out};
+      OnScreen program(screen);
+      ui::App& app = program.app;
+      ui::Form& main = program.main;
+      ui::Driver& driver = program.driver;
       driver.run(std::string("click Form1.") + l.launcher);
       if (l.subAction != nullptr) driver.run(l.subAction);
       QApplication::processEvents();
@@ -282,17 +295,10 @@ TEST(Screens, APlotOpensOverItsOwnWindowClearOfTheDrawing) {
     ASSERT_NE(screen, nullptr);
     for (const Plotted& p : plotted) {
       SCOPED_TRACE(p.window);
-      core::Program P;
-      ui::RecordingDialogs dialogs;
-      ui::App app{P, dialogs};
-      app::registerForms(app);
-      app.frameAllowance = QMargins(2, 24, 2, 2);
-      ui::Form& main = app.open("Form1");
-      main.windowHandle()->setScreen(screen);
-      main.move(size.available.topLeft() + QPoint(4, 30));
-      QApplication::processEvents();
-      std::ostringstream out;
-      ui::Driver driver{app, dialogs, out};
+      OnScreen program(screen);
+      ui::App& app = program.app;
+      ui::Form& main = program.main;
+      ui::Driver& driver = program.driver;
       driver.run(std::string("click Form1.") + p.launcher);
       QApplication::processEvents();
       driver.run(p.plot);
