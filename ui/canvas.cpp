@@ -243,7 +243,18 @@ void Canvas::plotMany(Draw&& draw) {
     *next++ = static_cast<std::uint32_t>(y * width + x);
     if (next == batch + kBatch) flush();
   };
-  draw(put);
+  // A pixel given as row * width + column, known to lie on the area.
+  auto putAt = [&](std::uint32_t index, std::uint32_t argb) {
+    if (stride == width) {
+      bits[index] = argb;
+    } else {
+      bits[long(index / w) * stride + long(index % w)] = argb;
+    }
+    if (!tracked) return;
+    *next++ = index;
+    if (next == batch + kBatch) flush();
+  };
+  draw(put, putAt);
   if (next != batch) flush();
 }
 
@@ -281,7 +292,7 @@ void Canvas::rasterLine(Px a, Px b, std::uint32_t c) {
   const int dx = std::abs(ex - ix), dy = -std::abs(ey - iy);
   const int sx = ix < ex ? 1 : -1, sy = iy < ey ? 1 : -1;
   int err = dx + dy;
-  plotMany([&](auto&& put) {
+  plotMany([&](auto&& put, auto&&) {
     for (;;) {
       put(ix, iy, c);
       if (ix == ex && iy == ey) break;
@@ -398,19 +409,18 @@ const double* Canvas::halfChords(long first, long last, double centre, double r)
   return half;
 }
 
-// The outline is traced twice, once per column and once per row of the area, so that it has
-// no gaps at any slope; only the rows and columns of the area are visited, whatever the radius.
+// Only the rows and columns of the area are visited, whatever the radius.
 void Canvas::rasterCircle(Px c, double r, std::uint32_t color, bool fill, std::uint32_t fillColor) {
   const int w = width_, h = height_;
   if (r < 0.5) {
     plot(int(roundHalfAway(c.x)), int(roundHalfAway(c.y)), color);
     return;
   }
-  const long y0 = std::max<long>(0, std::lround(std::ceil(c.y - r)));
-  const long y1 = std::min<long>(h - 1, std::lround(std::floor(c.y + r)));
-  const double* rows = halfChords(y0, y1, c.y, r);
   if (fill) {
-    plotMany([&](auto&& put) {
+    const long y0 = std::max<long>(0, std::lround(std::ceil(c.y - r)));
+    const long y1 = std::min<long>(h - 1, std::lround(std::floor(c.y + r)));
+    const double* rows = halfChords(y0, y1, c.y, r);
+    plotMany([&](auto&& put, auto&&) {
       for (long y = y0; y <= y1; ++y) {
         const double dx = rows[y - y0];
         const long xa = std::max<long>(0, roundHalfAway(c.x - dx));
@@ -419,23 +429,70 @@ void Canvas::rasterCircle(Px c, double r, std::uint32_t color, bool fill, std::u
       }
     });
   }
-  plotMany([&](auto&& put) {
-    for (long y = y0; y <= y1; ++y) {
-      const double dx = rows[y - y0];
-      const double xl = c.x - dx, xr = c.x + dx;
-      if (xl > -2 && xl < w + 1) put(roundHalfAway(xl), y, color);
-      if (xr > -2 && xr < w + 1) put(roundHalfAway(xr), y, color);
+  const Outline& outline = circleOutline(c, r);
+  plotAll(outline.pixels.data(), outline.count, color);
+}
+
+// An animation erases a circle where the frame before drew it: the same centre and radius on
+// the same area, so the same pixels, which are kept for the last few circles.
+const Canvas::Outline& Canvas::circleOutline(Px c, double r) {
+  for (const Outline& o : outlines_) {
+    if (o.count > 0 && o.x == c.x && o.y == c.y && o.r == r && o.width == width_ &&
+        o.height == height_) {
+      return o;
     }
-    const long x0 = std::max<long>(0, std::lround(std::ceil(c.x - r)));
-    const long x1 = std::min<long>(w - 1, std::lround(std::floor(c.x + r)));
-    const double* columns = halfChords(x0, x1, c.x, r);
-    for (long x = x0; x <= x1; ++x) {
-      const double dy = columns[x - x0];
-      const double yt = c.y - dy, yb = c.y + dy;
-      if (yt > -2 && yt < h + 1) put(x, roundHalfAway(yt), color);
-      if (yb > -2 && yb < h + 1) put(x, roundHalfAway(yb), color);
+  }
+  Outline& o = outlines_[nextOutline_];
+  nextOutline_ = (nextOutline_ + 1) % outlines_.size();
+  const long w = width_, h = height_;
+  // Two pixels for every row and every column at most.
+  o.pixels.resize(std::size_t(2 * (w + h)));
+  std::uint32_t* out = o.pixels.data();
+  auto put = [&out, w, h](long x, long y) {
+    if (static_cast<unsigned long>(x) < static_cast<unsigned long>(w) &&
+        static_cast<unsigned long>(y) < static_cast<unsigned long>(h)) {
+      *out++ = static_cast<std::uint32_t>(y * w + x);
     }
-  });
+  };
+  const long y0 = std::max<long>(0, std::lround(std::ceil(c.y - r)));
+  const long y1 = std::min<long>(h - 1, std::lround(std::floor(c.y + r)));
+  const double* rows = halfChords(y0, y1, c.y, r);
+  for (long y = y0; y <= y1; ++y) {
+    const double dx = rows[y - y0];
+    const double xl = c.x - dx, xr = c.x + dx;
+    if (xl > -2 && xl < w + 1) put(roundHalfAway(xl), y);
+    if (xr > -2 && xr < w + 1) put(roundHalfAway(xr), y);
+  }
+  const long x0 = std::max<long>(0, std::lround(std::ceil(c.x - r)));
+  const long x1 = std::min<long>(w - 1, std::lround(std::floor(c.x + r)));
+  const double* columns = halfChords(x0, x1, c.x, r);
+  for (long x = x0; x <= x1; ++x) {
+    const double dy = columns[x - x0];
+    const double yt = c.y - dy, yb = c.y + dy;
+    if (yt > -2 && yt < h + 1) put(x, roundHalfAway(yt));
+    if (yb > -2 && yb < h + 1) put(x, roundHalfAway(yb));
+  }
+  o.x = c.x;
+  o.y = c.y;
+  o.r = r;
+  o.width = width_;
+  o.height = height_;
+  o.count = std::size_t(out - o.pixels.data());
+  return o;
+}
+
+void Canvas::plotAll(const std::uint32_t* pixels, std::size_t n, std::uint32_t argb) {
+  std::uint32_t* const bits = bits_;
+  const long stride = stride_, width = width_;
+  if (stride == width) {
+    for (std::size_t i = 0; i < n; ++i) bits[pixels[i]] = argb;
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      const long index = pixels[i];
+      bits[index / width * stride + index % width] = argb;
+    }
+  }
+  for (PointTrail* t : trails_) t->damagedAll(pixels, n);
 }
 
 void Canvas::circle(double x, double y, double r, Color c) {
@@ -709,13 +766,11 @@ void PointTrail::restoreDrawnOver() {
   const std::uint32_t* const damage = damage_.get();
   const std::uint32_t* const layer = layer_.data();
   const std::uint64_t* const inLayer = inLayer_.data();
-  const auto width = std::uint32_t(width_);
-  canvas_.plotMany([&](auto&& put) {
+  canvas_.plotMany([&](auto&&, auto&& putAt) {
     for (std::size_t i = 0; i < n; ++i) {
       const std::uint32_t index = damage[i];
       if ((inLayer[index / 64] >> (index % 64) & 1) == 0) continue;
-      const std::uint32_t c = layer[index];
-      put(long(index % width), long(index / width), c);
+      putAt(index, layer[index]);
       restored = true;
     }
   });

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -208,6 +209,18 @@ class Canvas {
   void wideLine(Px a, Px b, Color c);
   const double* halfChords(long first, long last, double centre, double r);
   void rasterCircle(Px c, double r, std::uint32_t argb, bool fill, std::uint32_t fillArgb);
+  // The pixels of a circle's outline (row * width + column, those on the area only), in the
+  // order they are drawn: traced once per row and once per column of the area, so that it has
+  // no gaps at any slope.
+  struct Outline {
+    double x = 0, y = 0, r = 0;
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::size_t count = 0;
+  };
+  const Outline& circleOutline(Px c, double r);
+  // Sets n pixels, given as row * width + column, as plot() would one by one.
+  void plotAll(const std::uint32_t* pixels, std::size_t n, std::uint32_t argb);
   void fillRect(Px a, Px b, std::uint32_t argb);
   // Runs `draw` on the sharper copy, if there is one, with the image's pixel coordinates.
   template <class Draw>
@@ -249,6 +262,8 @@ class Canvas {
   std::vector<PointTrail*> trails_;
   // Room for the half chords of a circle across every row or column of the area.
   std::vector<double> halfChords_;
+  std::array<Outline, 8> outlines_;
+  std::size_t nextOutline_ = 0;
 };
 
 // One point of a trail: where, in user coordinates, and in which colour.
