@@ -183,14 +183,17 @@ void Loop::beforeStage(int k) {
 }
 
 void Loop::Diffur11() {
-  if (lean_ && stage_ < 4) {
+  // Read before the evaluation, which the compiler cannot see into: inlined into the step, the
+  // stage is then known where it is used and the record below goes straight to its array.
+  const int k = stage_;
+  if (lean_ && k < 4) {
     forces::Diffur11Lean(P);
   } else {
     forces::Diffur11(P, motion_);
   }
   // The accelerations of this stage, for their Runge-Kutta mean over the step.
   static_assert(decltype(P.K1)::holds(17, 22) && decltype(P.DZ)::holds(7, 12));
-  core::Array<0, 23>& K = stage_ == 1 ? P.K1 : stage_ == 2 ? P.K2 : stage_ == 3 ? P.K3 : P.K4;
+  core::Array<0, 23>& K = k == 1 ? P.K1 : k == 2 ? P.K2 : k == 3 ? P.K3 : P.K4;
   for (int i = 7; i <= 12; ++i) K.unchecked(i + 10) = P.DZ.unchecked(i);
 }
 
