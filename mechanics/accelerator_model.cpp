@@ -74,6 +74,8 @@ double AcceleratorModel::shownRatio(double r, const char* what) const {
 template <bool tested>
 bool AcceleratorModel::workAfterStep() {
   if constexpr (!tested) {
+    // Kept here rather than before the step: the stages touch none of it, and the last step's
+    // stores have long reached the cache, where the step's start would wait for them.
     kept_ = {m,         msr,           Sm,           Xprev,           Vprev, W, F,
              massRatio, meanMassRatio, massRatioSet, meanMassRatioSet};
   }
