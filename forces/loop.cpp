@@ -83,9 +83,26 @@ void Loop::step() {
     return;
   }
   keepRecords();
-  lean_ = leanEvaluation(P, motion_);
-  core::rk4StepUntested<kStateSize>(P, kStateSize, *this);
-  lean_ = false;
+  if (leanEvaluation(P, motion_)) {
+    lean_ = true;
+    switch (P.forces.Law) {
+      case kNewton:
+        leanStep<kNewton>();
+        break;
+      case kPostNewton1:
+        leanStep<kPostNewton1>();
+        break;
+      case kPostNewton2:
+        leanStep<kPostNewton2>();
+        break;
+      default:
+        leanStep<kSchwarzschild>();
+        break;
+    }
+    lean_ = false;
+  } else {
+    core::rk4StepUntested<kStateSize>(P, kStateSize, *this);
+  }
   try {
     afterRungeKutta();
   } catch (const core::Failure&) {
@@ -184,17 +201,47 @@ void Loop::beforeStage(int k) {
 
 void Loop::Diffur11() {
   // Read before the evaluation, which the compiler cannot see into: inlined into the step, the
-  // stage is then known where it is used and the record below goes straight to its array.
+  // stage is then known where it is used and the record goes straight to its array.
   const int k = stage_;
-  if (lean_ && k < 4) {
-    forces::Diffur11Lean(P);
-  } else {
-    forces::Diffur11(P, motion_);
-  }
-  // The accelerations of this stage, for their Runge-Kutta mean over the step.
+  forces::Diffur11(P, motion_);
+  recordStage(k);
+}
+
+void Loop::recordStage(int k) {
   static_assert(decltype(P.K1)::holds(17, 22) && decltype(P.DZ)::holds(7, 12));
   core::Array<0, 23>& K = k == 1 ? P.K1 : k == 2 ? P.K2 : k == 3 ? P.K3 : P.K4;
   for (int i = 7; i <= 12; ++i) K.unchecked(i + 10) = P.DZ.unchecked(i);
+}
+
+template <std::int32_t law>
+struct Loop::LeanStages {
+  Loop& loop;
+
+  void beforeStage(int k) {
+    // The lean evaluations do not read body 3 (it does not act): it moves with the fourth
+    // stage only, where the step leaves it.
+    if (loop.lean_ && k < 4) {
+      loop.stage_ = k;
+    } else {
+      loop.beforeStage(k);
+    }
+  }
+  void Diffur11() {
+    const int k = loop.stage_;
+    if (loop.lean_ && k < 4) {
+      forces::Diffur11Lean<law>(loop.P);
+    } else {
+      forces::Diffur11(loop.P, loop.motion_);
+    }
+    loop.recordStage(k);
+  }
+  void beforeStepAgain() { loop.lean_ = false; }
+};
+
+template <std::int32_t law>
+void Loop::leanStep() {
+  LeanStages<law> stages{*this};
+  core::rk4StepUntested<kStateSize>(P, kStateSize, stages);
 }
 
 void Loop::afterRungeKutta() {

@@ -46,7 +46,7 @@ class Loop {
 
   // Stage k (1 .. 4) of the Runge-Kutta step is about to be evaluated: body 3 moves with it.
   void beforeStage(int k);
-  // The right-hand sides, with the accelerations of the stage recorded.
+  // The right-hand sides, each evaluation in full, with the accelerations of the stage recorded.
   void Diffur11();
   // The step is made again from its start: every evaluation keeps what it computes.
   void beforeStepAgain() { lean_ = false; }
@@ -64,6 +64,16 @@ class Loop {
   void guidedStep();
   void keepRecords();
   void restoreRecords();
+  // The accelerations of stage k, for their Runge-Kutta mean over the step.
+  void recordStage(int k);
+
+  // The stages of a step whose first three evaluations are lean (Diffur11Lean) under `law`,
+  // the law in force chosen once for the step. Made again after a failure, every evaluation is
+  // made in full.
+  template <std::int32_t law>
+  struct LeanStages;
+  template <std::int32_t law>
+  void leanStep();
 
   core::Program& P;
   const MotionFlags& motion_;
