@@ -46,8 +46,11 @@ inline void postNewtonLean(const core::Program& P, double x1, double y1, double 
 // leanEvaluation allows it, with `law` the law in force (1, 6, 7 or 8; the loop chooses it once
 // for the step). Inline: the loop's step makes three of them in a row, and the calls would cost
 // as much as a good part of their arithmetic.
-template <std::int32_t law>
+// With `keepsRead` (Newton's law only) it leaves besides what the work after the step reads of
+// an evaluation: the masses and the distance R12.
+template <std::int32_t law, bool keepsRead = false>
 inline void Diffur11Lean(core::Program& P) {
+  static_assert(!keepsRead || law == kNewton);
   static_assert(law == kNewton || law == kPostNewton1 || law == kPostNewton2 ||
                 law == kSchwarzschild);
   core::ForcesState& S = P.forces;
@@ -68,7 +71,7 @@ inline void Diffur11Lean(core::Program& P) {
   // The masses at rest, as Diffur11 sets them: the laws other than Newton's read them from the
   // program; Newton's law reads them here, and the evaluation that the display reads sets them.
   const double m1 = S.m01, m2 = S.m02;
-  if constexpr (law != kNewton) {
+  if constexpr (law != kNewton || keepsRead) {
     S.m1 = m1;
     S.m2 = m2;
     S.mi1 = m1;
@@ -87,6 +90,7 @@ inline void Diffur11Lean(core::Program& P) {
   }
   const double r12 = std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
   lean::raiseItsFlags(r12 / P.Vs);
+  if constexpr (keepsRead) S.R12 = r12;
   if (!velocitiesLater) {
     core::checkAngle(vx1, vy1);
     core::checkAngle(vx2, vy2);
