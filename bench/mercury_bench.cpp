@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -154,7 +155,9 @@ struct Plain {
     }
     dz[10] = (fx12 + 0.0) / m2;
     dz[11] = (fy12 + 0.0) / m2;
-    for (int i = 7; i <= 12; ++i) a[stage][i] = dz[i];
+    // A copy of a fixed size, which the compiler makes inline: written as a loop it became a
+    // call to the library's memmove, which a plain loop need not pay.
+    std::memcpy(&a[stage][7], &dz[7], 6 * sizeof(double));
   }
 
   void step() {

@@ -27,10 +27,9 @@ std::string fixed(double v) {
 }
 
 // One more apoapsis of the orbit of body 2: the reference point before Tlim, the rates after
-// it, and the report; then the next orbit is measured afresh.
-StepMarks apoapsis(core::Program& P, const AnalysisOptions& o, double T) {
+// it, and the report; then the next orbit is measured afresh. A reference line goes to `marks`.
+void apoapsis(core::Program& P, const AnalysisOptions& o, double T, StepMarks& marks) {
   core::ForcesState& S = P.forces;
-  StepMarks marks;
   S.ApoFlag = 1;
   if (o.pulsar) P.WorkArray(10) = 60000;
   if (o.mercury) P.WorkArray(10) = 17000000;
@@ -79,7 +78,6 @@ StepMarks apoapsis(core::Program& P, const AnalysisOptions& o, double T) {
 
   S.Rmin = P.RoundFactor * P.RoundFactor;
   S.Rmax = 0;
-  return marks;
 }
 
 // The direction of body 2 in degrees in (-180, 180] from a vector kept by its step.
@@ -90,7 +88,9 @@ void takeDirection(const core::Program& P, double& alfa, bool& pending, double x
   pending = false;
 }
 
-StepMarks orbit(core::Program& P, const AnalysisOptions& o, double T) {
+// The orbit's measures after a step; what is to be drawn at once goes to `marks` (filled in
+// place: a step that passes no apoapsis, nearly every step, then makes no string).
+void orbit(core::Program& P, const AnalysisOptions& o, double T, StepMarks& marks) {
   core::ForcesState& S = P.forces;
   P.X(15) = P.X(1);
   P.Y(15) = P.Y(1);
@@ -114,16 +114,14 @@ StepMarks orbit(core::Program& P, const AnalysisOptions& o, double T) {
   S.alfaX = dx;
   S.alfaY = dy;
 
-  StepMarks marks;
   if (S.Rprev < S.Rcur) {
     S.ApoFlag = 0;
   } else if (S.Rprev > S.Rcur && S.ApoFlag == 0) {
     takeDirection(P, S.Alfa, S.alfaPending, S.alfaX, S.alfaY);
     takeDirection(P, S.AlfaPrev, S.alfaPrevPending, S.alfaPrevX, S.alfaPrevY);
-    marks = apoapsis(P, o, T);
+    apoapsis(P, o, T, marks);
   }
   S.Rprev = S.Rcur;
-  return marks;
 }
 
 void ray(core::Program& P) {
@@ -161,7 +159,7 @@ StepMarks perStepWork(core::Program& P, const AnalysisOptions& o, double T) {
   StepMarks marks;
   switch (P.forces.TestKind) {
     case 1:
-      marks = orbit(P, o, T);
+      orbit(P, o, T, marks);
       break;
     case 2:
       ray(P);

@@ -67,9 +67,12 @@ void forceOnBody1(core::Program& P, std::int32_t law, double dx, double dy);
 // The arithmetic of the laws on plain numbers, shared by the evaluations that keep what they
 // compute in the program's variables and those whose results only the step reads.
 
-// Newton's magnitude over distance r.
+// Newton's magnitude over distance r, between masses m1 and m2 or the program's m1 and m2.
+inline double inverseSquare(double m1, double m2, double K, double r) {
+  return m1 * m2 * K / (r * r);
+}
 inline double inverseSquare(const core::ForcesState& S, double r) {
-  return S.m1 * S.m2 * S.K / (r * r);
+  return inverseSquare(S.m1, S.m2, S.K, r);
 }
 
 // The post-Newtonian force on a receiver from a source (laws 6 and 7, `explicitA` for law 7):

@@ -77,15 +77,38 @@ void Loop::step() {
 [[gnu::flatten]] void Loop::stepUntested() {
   // Nothing of an earlier step waits to be shown once this one is made.
   planeLater_ = false;
+  // The fourth evaluation of the last step (if it waits) is now the earlier one.
+  fourthNow_ ^= 1;
+  fourthPending_[fourthNow_] = false;
+  const bool lean = P.forces.Guides != 1 && leanEvaluation(P, motion_);
+  fourthLean_ = lean && fourthLeanAllowed();
+  if (!fourthLean_) earlierFourthInFull();
   beforeStep();
   if (P.forces.Guides == 1) {
     guidedStep();
     return;
   }
   keepRecords();
-  lean_ = leanEvaluation(P, motion_);
-  core::rk4StepUntested<kStateSize>(P, kStateSize, *this);
-  lean_ = false;
+  if (lean) {
+    lean_ = true;
+    switch (P.forces.Law) {
+      case kNewton:
+        leanStep<kNewton>();
+        break;
+      case kPostNewton1:
+        leanStep<kPostNewton1>();
+        break;
+      case kPostNewton2:
+        leanStep<kPostNewton2>();
+        break;
+      default:
+        leanStep<kSchwarzschild>();
+        break;
+    }
+    lean_ = false;
+  } else {
+    core::rk4StepUntested<kStateSize>(P, kStateSize, *this);
+  }
   try {
     afterRungeKutta();
   } catch (const core::Failure&) {
@@ -98,6 +121,7 @@ void Loop::step() {
 void Loop::stepAgain() {
   // The motion on guides is tested after the step only; there is nothing to make again.
   if (P.forces.Guides == 1) return;
+  beforeStepAgain();
   restoreRecords();
   core::rk4Again(P, kStateSize, *this);
   afterRungeKutta();
@@ -183,15 +207,115 @@ void Loop::beforeStage(int k) {
 }
 
 void Loop::Diffur11() {
-  if (lean_ && stage_ < 4) {
-    forces::Diffur11Lean(P);
-  } else {
-    forces::Diffur11(P, motion_);
-  }
-  // The accelerations of this stage, for their Runge-Kutta mean over the step.
+  // Read before the evaluation, which the compiler cannot see into: inlined into the step, the
+  // stage is then known where it is used and the record goes straight to its array.
+  const int k = stage_;
+  forces::Diffur11(P, motion_);
+  recordStage(k);
+}
+
+void Loop::recordStage(int k) {
   static_assert(decltype(P.K1)::holds(17, 22) && decltype(P.DZ)::holds(7, 12));
-  core::Array<0, 23>& K = stage_ == 1 ? P.K1 : stage_ == 2 ? P.K2 : stage_ == 3 ? P.K3 : P.K4;
+  core::Array<0, 23>& K = k == 1 ? P.K1 : k == 2 ? P.K2 : k == 3 ? P.K3 : P.K4;
   for (int i = 7; i <= 12; ++i) K.unchecked(i + 10) = P.DZ.unchecked(i);
+}
+
+void Loop::beforeStepAgain() {
+  lean_ = false;
+  fourthLean_ = false;
+  // The failed step's fourth evaluation is not shown; the one before it is, as it was left.
+  fourthPending_[fourthNow_] = false;
+  earlierFourthInFull();
+}
+
+// The work after the step and the analysis read only the masses and R12 of a Newtonian
+// evaluation, unless the retarded laws' records (the signal times) or the gravity manoeuvre's
+// analysis (the speeds) are kept.
+bool Loop::fourthLeanAllowed() const {
+  return P.forces.Law == kNewton && !flags_.newtonDX2 && !flags_.lienard && P.forces.TestKind != 3;
+}
+
+void Loop::keepFourth() {
+  fourth_[fourthNow_] = {P.Z(1), P.Z(2), P.Z(4), P.Z(5), P.Z(7), P.Z(8), P.Z(10), P.Z(11)};
+  fourthPending_[fourthNow_] = true;
+}
+
+// The fourth evaluation in full from its kept inputs, what it leaves in the program's variables
+// but the state, its right-hand sides and the bodies' places and velocities, which the step and
+// the work after it have set since.
+void Loop::fourthInFull(int slot) {
+  fourthPending_[slot] = false;
+  double z[kStateSize + 1], dz[kStateSize + 1];
+  for (int i = 1; i <= kStateSize; ++i) {
+    z[i] = P.Z.unchecked(i);
+    dz[i] = P.DZ.unchecked(i);
+  }
+  const Fourth& f = fourth_[slot];
+  P.Z(1) = f.x1;
+  P.Z(2) = f.y1;
+  P.Z(4) = f.x2;
+  P.Z(5) = f.y2;
+  P.Z(7) = f.vx1;
+  P.Z(8) = f.vy1;
+  P.Z(10) = f.vx2;
+  P.Z(11) = f.vy2;
+  const double x1 = P.X(1), y1 = P.Y(1), x2 = P.X(2), y2 = P.Y(2);
+  const double vx1 = P.VX(1), vy1 = P.VY(1), vx2 = P.VX(2), vy2 = P.VY(2);
+  forces::Diffur11(P, motion_);
+  for (int i = 1; i <= kStateSize; ++i) {
+    P.Z.unchecked(i) = z[i];
+    P.DZ.unchecked(i) = dz[i];
+  }
+  P.X(1) = x1;
+  P.Y(1) = y1;
+  P.X(2) = x2;
+  P.Y(2) = y2;
+  P.VX(1) = vx1;
+  P.VY(1) = vy1;
+  P.VX(2) = vx2;
+  P.VY(2) = vy2;
+}
+
+void Loop::earlierFourthInFull() {
+  const int earlier = fourthNow_ ^ 1;
+  if (fourthPending_[earlier]) [[unlikely]]
+    fourthInFull(earlier);
+}
+
+template <std::int32_t law>
+struct Loop::LeanStages {
+  Loop& loop;
+
+  void beforeStage(int k) {
+    // The lean evaluations do not read body 3 (it does not act): it moves with the fourth
+    // stage only, where the step leaves it.
+    if (loop.lean_ && k < 4) {
+      loop.stage_ = k;
+    } else {
+      loop.beforeStage(k);
+    }
+  }
+  void Diffur11() {
+    const int k = loop.stage_;
+    if (loop.lean_ && k < 4) {
+      forces::Diffur11Lean<law>(loop.P);
+    } else if (law == kNewton && loop.fourthLean_) {
+      if constexpr (law == kNewton) {
+        loop.keepFourth();
+        forces::Diffur11Lean<kNewton, true>(loop.P);
+      }
+    } else {
+      forces::Diffur11(loop.P, loop.motion_);
+    }
+    loop.recordStage(k);
+  }
+  void beforeStepAgain() { loop.beforeStepAgain(); }
+};
+
+template <std::int32_t law>
+void Loop::leanStep() {
+  LeanStages<law> stages{*this};
+  core::rk4StepUntested<kStateSize>(P, kStateSize, stages);
 }
 
 void Loop::afterRungeKutta() {
@@ -262,6 +386,8 @@ void Loop::planeVelocityAndForces() {
 }
 
 void Loop::takeShownValues() {
+  if (fourthPending_[fourthNow_]) fourthInFull(fourthNow_);
+  fourthPending_[fourthNow_ ^ 1] = false;
   if (planeLater_) planeVelocityAndForces();
   forces::takeShownValues(P);
 }

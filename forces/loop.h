@@ -46,10 +46,10 @@ class Loop {
 
   // Stage k (1 .. 4) of the Runge-Kutta step is about to be evaluated: body 3 moves with it.
   void beforeStage(int k);
-  // The right-hand sides, with the accelerations of the stage recorded.
+  // The right-hand sides, each evaluation in full, with the accelerations of the stage recorded.
   void Diffur11();
   // The step is made again from its start: every evaluation keeps what it computes.
-  void beforeStepAgain() { lean_ = false; }
+  void beforeStepAgain();
 
   // What the steps left to be shown (forces::takeShownValues, and under law 8 body 2's
   // velocity and forces in the plane), worked out before the output cycle shows anything.
@@ -64,6 +64,34 @@ class Loop {
   void guidedStep();
   void keepRecords();
   void restoreRecords();
+  // The accelerations of stage k, for their Runge-Kutta mean over the step.
+  void recordStage(int k);
+
+  // The stages of a step whose first three evaluations are lean (Diffur11Lean) under `law`,
+  // the law in force chosen once for the step. Made again after a failure, every evaluation is
+  // made in full.
+  template <std::int32_t law>
+  struct LeanStages;
+  template <std::int32_t law>
+  void leanStep();
+
+  // Under Newton's law the fourth evaluation of a step may be lean too: its inputs are kept,
+  // and the evaluation is made in full from them only when what it leaves is read (at the
+  // output cycle, or before a step that fails or that is not made so). Two sets of inputs: the
+  // last step's, and the one's before it, which a failing step shows.
+  bool fourthLeanAllowed() const;
+  void keepFourth();
+  void fourthInFull(int slot);
+  void earlierFourthInFull();
+  // What Newton's evaluation reads of the state, besides what goes only to its right-hand
+  // sides: Z(1), Z(2), Z(4), Z(5), Z(7), Z(8), Z(10), Z(11).
+  struct Fourth {
+    double x1, y1, x2, y2, vx1, vy1, vx2, vy2;
+  };
+  Fourth fourth_[2]{};
+  bool fourthPending_[2] = {false, false};
+  int fourthNow_ = 0;
+  bool fourthLean_ = false;  // the step being made makes its fourth evaluation lean
 
   core::Program& P;
   const MotionFlags& motion_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/program.h"
+#include "forces/lean_evaluation.h"
 
 namespace forces {
 
@@ -33,9 +34,6 @@ void Diffur11(core::Program& P, const MotionFlags& f);
 // laws 6 and 7, no shares of the terms.
 bool leanEvaluation(const core::Program& P, const MotionFlags& f);
 
-// The right-hand sides DZ(1..12) as Diffur11 writes them, with the same arithmetic and the same
-// failures (every operation that can raise a floating-point flag is made, every angle that
-// could not be taken fails), leaving nothing else in the program's variables.
-void Diffur11Lean(core::Program& P);
+// The lean evaluation itself is Diffur11Lean (forces/lean_evaluation.h).
 
 }  // namespace forces

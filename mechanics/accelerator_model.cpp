@@ -40,51 +40,6 @@ void AcceleratorModel::start() {
   core::checkFp("initial energy");
 }
 
-double AcceleratorModel::forceFactor(double V) const {
-  switch (options.force) {
-    case ForceFactor::None:
-      return 1;
-    case ForceFactor::Linear:
-      return 1 - V / P.Vs;
-    case ForceFactor::Square: {
-      const double q = 1 - V / P.Vs;
-      return q * q;
-    }
-  }
-  return 1;
-}
-
-double AcceleratorModel::mass(double V) const {
-  switch (options.mass) {
-    case RelativisticMass::None:
-      return m0;
-    case RelativisticMass::Longitudinal:
-      return m0 / std::pow(1 - V * V / P.Vs2, 1.5);
-    case RelativisticMass::Transverse:
-      return m0 / std::sqrt(1 - V * V / P.Vs2);
-  }
-  return m0;
-}
-
-double AcceleratorModel::momentumSlope(double V) const {
-  const double b = V / P.Vs;
-  const double b2 = b * b;
-  const double g = 1 - b2;
-  switch (options.mass) {
-    case RelativisticMass::None:
-      return 1;
-    case RelativisticMass::Longitudinal:
-      if (options.maple) return 3 * b2 / std::pow(g, 2.5) + 1 / std::pow(g, 1.5);
-      return (b2 + b2 + 1) / std::pow(g, 2.5);
-    case RelativisticMass::Transverse:
-      if (options.maple) {
-        return (std::sqrt(g) * V * V + std::pow(g, 1.5) * P.Vs2) / (g * g * P.Vs2);
-      }
-      return 1 / std::pow(g, 1.5);
-  }
-  return 1;
-}
-
 void AcceleratorModel::Diffur11() {
   const double V = P.Z(4);
   const double force = forceFactor(V) * F0;
@@ -100,25 +55,30 @@ void AcceleratorModel::Diffur11() {
   }
 }
 
-namespace {
-
-// A shown value worked out after the step: tested at once, or left to the run's one test of the
-// step, for which a value that is no number counts as an invalid operation.
+// A mass ratio worked out after the step, shown cut: tested at once, or left to the run's one
+// test of the step, for which a ratio whose cut would be no number counts as an invalid
+// operation. The ratio is kept as it is; it is cut when shown.
 template <bool tested>
-double shown(double v, const char* what) {
+double AcceleratorModel::shownRatio(double r, const char* what) const {
   if constexpr (tested) {
-    return core::checkedValue(v, what);
+    core::checkedValue(cut(r), what);
   } else {
-    if (!std::isfinite(v)) [[unlikely]]
+    // cut(r) is trunc(r * RoundFactor) / RoundFactor: with the factor of a million it is a
+    // number exactly when that product is one, and raises no flag the product does not raise.
+    if (!std::isfinite(r * P.RoundFactor)) [[unlikely]]
       std::feraiseexcept(FE_INVALID);
-    return v;
   }
+  return r;
 }
-
-}  // namespace
 
 template <bool tested>
 bool AcceleratorModel::workAfterStep() {
+  if constexpr (!tested) {
+    // Kept here rather than before the step: the stages touch none of it, and the last step's
+    // stores have long reached the cache, where the step's start would wait for them.
+    kept_ = {m,         msr,           Sm,           Xprev,           Vprev, W, F,
+             massRatio, meanMassRatio, massRatioSet, meanMassRatioSet};
+  }
   P.X(1) = P.Z(1);
   P.Y(1) = P.Z(2);
   P.VX(1) = P.Z(4);
@@ -130,7 +90,7 @@ bool AcceleratorModel::workAfterStep() {
   if constexpr (tested) core::checkFp("work");
 
   m = mass(V);
-  massRatio = shown<tested>(cut(m / m0), "m/m0");
+  massRatio = shownRatio<tested>(m / m0, "m/m0");
   massRatioSet = true;
 
   msr = m;
@@ -150,7 +110,7 @@ bool AcceleratorModel::workAfterStep() {
       msr = Sm / V;
       break;
   }
-  meanMassRatio = shown<tested>(cut(msr / m0), "msr/m0");
+  meanMassRatio = shownRatio<tested>(msr / m0, "msr/m0");
   meanMassRatioSet = true;
 
   Xprev = X;
@@ -167,8 +127,6 @@ bool AcceleratorModel::afterStepUntested() {
 }
 
 void AcceleratorModel::step() {
-  kept_ = {m,         msr,           Sm,           Xprev,           Vprev, W, F,
-           massRatio, meanMassRatio, massRatioSet, meanMassRatioSet};
   core::rk4StepUntested<kStateSize>(P, kStateSize, *this);
 }
 

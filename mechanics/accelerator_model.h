@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "core/program.h"
 
 namespace mechanics {
@@ -48,9 +50,8 @@ class AcceleratorModel {
   // Read at every evaluation, so an option changed during a run acts from the next step on.
   AcceleratorOptions options;
 
-  // --- Start
-  // --------------------------------------------------------------------------------------- EuJ
-  // from Eu; a Failure when it cannot be worked out.
+  // --- Start -------------------------------------------------------------------------------------
+  // EuJ from Eu; a Failure when it cannot be worked out.
   void setEnergyInJoules();
   // F0 = EuJ / Lu.
   void setForce();
@@ -59,8 +60,7 @@ class AcceleratorModel {
   // A start speed that is not below Vs has no relativistic energy and fails here.
   void start();
 
-  // --- The step
-  // --------------------------------------------------------------------------------------
+  // --- The step ----------------------------------------------------------------------------------
   // Right-hand sides of the equations of motion for Z.
   void Diffur11();
   // After every step: the body arrays from Z, the force and its work over the step, the mass and
@@ -70,16 +70,17 @@ class AcceleratorModel {
 
   // The step as the run makes it, its floating-point flags tested once by the run after the work
   // that follows it (afterStepUntested): a ratio that could not be shown raises the invalid flag.
-  // When that test finds a failure, stepAgain makes the step and the work again from the step's
-  // start, tested as they go (afterStep), so that the run ends where the failure arose with the
-  // values reached there; it returns what afterStep returns.
+  // The work keeps what it overwrites. When that test finds a failure, stepAgain puts it back and
+  // makes the step and the work again from the step's start, tested as they go (afterStep), so
+  // that the run ends where the failure arose with the values reached there; it returns what
+  // afterStep returns.
   void step();
   bool afterStepUntested();
   bool stepAgain();
 
-  // --- Values
-  // ---------------------------------------------------------------------------------------- The
-  // force factor and the mass at speed V, by the options.
+  // --- Values ------------------------------------------------------------------------------------
+  // The force factor and the mass at speed V, by the options. Inline: the step evaluates them
+  // five times.
   double forceFactor(double V) const;
   double mass(double V) const;
   // d(m V)/dV divided by m0, for the relativistic masses under "Ньютон".
@@ -109,17 +110,21 @@ class AcceleratorModel {
   double F = 0;  // force at the end of the last step
   double E0k = 0, E0r = 0;
 
-  // m / m0 and msr / m0 cut, as the last step that worked them out left them: the window shows
-  // them whenever the screen can next show anything, and after a failed step they still hold
-  // the values of the last one that got that far.
+  // m / m0 and msr / m0 as the last step that worked them out left them: the window shows them
+  // cut whenever the screen can next show anything, and after a failed step they still hold the
+  // values of the last one that got that far. A step fails where one of them, cut, would be no
+  // number.
   double massRatio = 0, meanMassRatio = 0;
   bool massRatioSet = false, meanMassRatioSet = false;
 
  private:
   template <bool tested>
   bool workAfterStep();
+  template <bool tested>
+  double shownRatio(double r, const char* what) const;
 
-  // What the work after a step changes, kept from the start of the step to make it again.
+  // What the work after a step changes, kept by the untested work as it found it (the stages of
+  // the step leave all of it alone), to make the step again.
   struct Kept {
     double m, msr, Sm, Xprev, Vprev, W, F, massRatio, meanMassRatio;
     bool massRatioSet, meanMassRatioSet;
@@ -128,5 +133,50 @@ class AcceleratorModel {
 
   core::Program& P;
 };
+
+inline double AcceleratorModel::forceFactor(double V) const {
+  switch (options.force) {
+    case ForceFactor::None:
+      return 1;
+    case ForceFactor::Linear:
+      return 1 - V / P.Vs;
+    case ForceFactor::Square: {
+      const double q = 1 - V / P.Vs;
+      return q * q;
+    }
+  }
+  return 1;
+}
+
+inline double AcceleratorModel::mass(double V) const {
+  switch (options.mass) {
+    case RelativisticMass::None:
+      return m0;
+    case RelativisticMass::Longitudinal:
+      return m0 / std::pow(1 - V * V / P.Vs2, 1.5);
+    case RelativisticMass::Transverse:
+      return m0 / std::sqrt(1 - V * V / P.Vs2);
+  }
+  return m0;
+}
+
+inline double AcceleratorModel::momentumSlope(double V) const {
+  const double b = V / P.Vs;
+  const double b2 = b * b;
+  const double g = 1 - b2;
+  switch (options.mass) {
+    case RelativisticMass::None:
+      return 1;
+    case RelativisticMass::Longitudinal:
+      if (options.maple) return 3 * b2 / std::pow(g, 2.5) + 1 / std::pow(g, 1.5);
+      return (b2 + b2 + 1) / std::pow(g, 2.5);
+    case RelativisticMass::Transverse:
+      if (options.maple) {
+        return (std::sqrt(g) * V * V + std::pow(g, 1.5) * P.Vs2) / (g * g * P.Vs2);
+      }
+      return 1 / std::pow(g, 1.5);
+  }
+  return 1;
+}
 
 }  // namespace mechanics

@@ -213,8 +213,8 @@ void Form6::showStepBoxes() {
   // later computation and must not keep them off the screen.
   core::FpFlagsKeeper keep;
   core::clearFpFlags();
-  if (model_.massRatioSet) Text17.setNumber(model_.massRatio);
-  if (model_.meanMassRatioSet) Text21.setNumber(model_.meanMassRatio);
+  if (model_.massRatioSet) Text17.setNumber(model_.cut(model_.massRatio));
+  if (model_.meanMassRatioSet) Text21.setNumber(model_.cut(model_.meanMassRatio));
 }
 
 // --- Output cycle --------------------------------------------------------------------------------
