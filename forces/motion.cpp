@@ -141,19 +141,4 @@ void Diffur11(core::Program& P, const MotionFlags& f) {
   }
 }
 
-bool leanEvaluation(const core::Program& P, const MotionFlags& f) {
-  const core::ForcesState& S = P.forces;
-  if (S.Guides == 1 || f.massFromSpeed || (f.body3 && (f.newton || f.newtonDX2))) return false;
-  switch (S.Law) {
-    case kNewton:
-    case kSchwarzschild:
-      return true;
-    case kPostNewton1:
-    case kPostNewton2:
-      return S.Analysis != 1;
-    default:
-      return false;
-  }
-}
-
 }  // namespace forces

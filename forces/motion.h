@@ -31,8 +31,21 @@ void Diffur11(core::Program& P, const MotionFlags& f);
 // Whether an evaluation whose results only the step reads (the first three of a Runge-Kutta
 // step: the fourth leaves what the display shows) may be made by Diffur11Lean: laws 1, 6, 7
 // and 8 with the bodies free, no body 3 acting, masses that do not grow with speed and, under
-// laws 6 and 7, no shares of the terms.
-bool leanEvaluation(const core::Program& P, const MotionFlags& f);
+// laws 6 and 7, no shares of the terms. Inline: the loop asks at every step.
+inline bool leanEvaluation(const core::Program& P, const MotionFlags& f) {
+  const core::ForcesState& S = P.forces;
+  if (S.Guides == 1 || f.massFromSpeed || (f.body3 && (f.newton || f.newtonDX2))) return false;
+  switch (S.Law) {
+    case kNewton:
+    case kSchwarzschild:
+      return true;
+    case kPostNewton1:
+    case kPostNewton2:
+      return S.Analysis != 1;
+    default:
+      return false;
+  }
+}
 
 // The lean evaluation itself is Diffur11Lean (forces/lean_evaluation.h).
 
