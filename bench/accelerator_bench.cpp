@@ -11,7 +11,6 @@
 #include "bench/passes.h"
 #include "bench/plain_rk4.h"
 #include "bench/side_by_side.h"
-#include "core/numtext.h"
 #include "core/run.h"
 #include "mechanics/accelerator_model.h"
 
@@ -159,7 +158,8 @@ struct PlainAccelerator {
     F = phi(V) * F0;
     W = F * V * dt + W;
     m = mass(V);
-    massRatio = core::cutTo(m / m0, 1e6);
+    // The ratios are cut to what the boxes show only when they are shown.
+    massRatio = m / m0;
     msr = m;
     switch (o.mean) {
       case MeanMass::None:
@@ -177,7 +177,7 @@ struct PlainAccelerator {
         msr = Sm / V;
         break;
     }
-    meanMassRatio = core::cutTo(msr / m0, 1e6);
+    meanMassRatio = msr / m0;
     Xprev = X;
     Vprev = V;
     left = X > Lu;
