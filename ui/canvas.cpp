@@ -456,21 +456,39 @@ const Canvas::Outline& Canvas::circleOutline(Px c, double r) {
   };
   const long y0 = std::max<long>(0, std::lround(std::ceil(c.y - r)));
   const long y1 = std::min<long>(h - 1, std::lround(std::floor(c.y + r)));
-  const double* rows = halfChords(y0, y1, c.y, r);
-  for (long y = y0; y <= y1; ++y) {
-    const double dx = rows[y - y0];
-    const double xl = c.x - dx, xr = c.x + dx;
-    if (xl > -2 && xl < w + 1) put(roundHalfAway(xl), y);
-    if (xr > -2 && xr < w + 1) put(roundHalfAway(xr), y);
-  }
   const long x0 = std::max<long>(0, std::lround(std::ceil(c.x - r)));
   const long x1 = std::min<long>(w - 1, std::lround(std::floor(c.x + r)));
+  // A circle wholly on the area has both ends of every chord on it.
+  const bool inside = c.x - r >= 0 && c.x + r <= w - 1 && c.y - r >= 0 && c.y + r <= h - 1;
+  const double* rows = halfChords(y0, y1, c.y, r);
+  if (inside) {
+    for (long y = y0; y <= y1; ++y) {
+      const double dx = rows[y - y0];
+      *out++ = static_cast<std::uint32_t>(y * w + roundHalfAway(c.x - dx));
+      *out++ = static_cast<std::uint32_t>(y * w + roundHalfAway(c.x + dx));
+    }
+  } else {
+    for (long y = y0; y <= y1; ++y) {
+      const double dx = rows[y - y0];
+      const double xl = c.x - dx, xr = c.x + dx;
+      if (xl > -2 && xl < w + 1) put(roundHalfAway(xl), y);
+      if (xr > -2 && xr < w + 1) put(roundHalfAway(xr), y);
+    }
+  }
   const double* columns = halfChords(x0, x1, c.x, r);
-  for (long x = x0; x <= x1; ++x) {
-    const double dy = columns[x - x0];
-    const double yt = c.y - dy, yb = c.y + dy;
-    if (yt > -2 && yt < h + 1) put(x, roundHalfAway(yt));
-    if (yb > -2 && yb < h + 1) put(x, roundHalfAway(yb));
+  if (inside) {
+    for (long x = x0; x <= x1; ++x) {
+      const double dy = columns[x - x0];
+      *out++ = static_cast<std::uint32_t>(roundHalfAway(c.y - dy) * w + x);
+      *out++ = static_cast<std::uint32_t>(roundHalfAway(c.y + dy) * w + x);
+    }
+  } else {
+    for (long x = x0; x <= x1; ++x) {
+      const double dy = columns[x - x0];
+      const double yt = c.y - dy, yb = c.y + dy;
+      if (yt > -2 && yt < h + 1) put(x, roundHalfAway(yt));
+      if (yb > -2 && yb < h + 1) put(x, roundHalfAway(yb));
+    }
   }
   o.x = c.x;
   o.y = c.y;
