@@ -285,18 +285,32 @@ void Canvas::clear() {
 }
 
 void Canvas::rasterLine(Px a, Px b, std::uint32_t c) {
+  const Outline& line = lineOutline(a, b);
+  plotAll(line.pixels.data(), line.count, c);
+}
+
+// An animation erases a line where the frame before drew it: its pixels are kept for the last
+// few lines.
+const Canvas::Outline& Canvas::lineOutline(Px a, Px b) {
+  if (const Outline* o = lines_.find(a.x, a.y, b.x, b.y, width_, height_)) return *o;
+  const long w = width_, h = height_;
+  // The clipped line stays within a pixel of the area: one pixel per column or per row.
+  Outline& o = lines_.take(a.x, a.y, b.x, b.y, width_, height_, std::size_t(w + h + 4));
+  std::uint32_t* out = o.pixels.data();
   double x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
-  if (!clipSegment(x1, y1, x2, y2, -1, -1, width_, height_)) return;
-  int ix = static_cast<int>(roundHalfAway(x1)), iy = static_cast<int>(roundHalfAway(y1));
-  const int ex = static_cast<int>(roundHalfAway(x2)), ey = static_cast<int>(roundHalfAway(y2));
-  const int dx = std::abs(ex - ix), dy = -std::abs(ey - iy);
-  const int sx = ix < ex ? 1 : -1, sy = iy < ey ? 1 : -1;
-  int err = dx + dy;
-  plotMany([&](auto&& put, auto&&) {
+  if (clipSegment(x1, y1, x2, y2, -1, -1, width_, height_)) {
+    long ix = roundHalfAway(x1), iy = roundHalfAway(y1);
+    const long ex = roundHalfAway(x2), ey = roundHalfAway(y2);
+    const long dx = std::abs(ex - ix), dy = -std::abs(ey - iy);
+    const long sx = ix < ex ? 1 : -1, sy = iy < ey ? 1 : -1;
+    long err = dx + dy;
     for (;;) {
-      put(ix, iy, c);
+      if (static_cast<unsigned long>(ix) < static_cast<unsigned long>(w) &&
+          static_cast<unsigned long>(iy) < static_cast<unsigned long>(h)) {
+        *out++ = static_cast<std::uint32_t>(iy * w + ix);
+      }
       if (ix == ex && iy == ey) break;
-      const int e2 = 2 * err;
+      const long e2 = 2 * err;
       if (e2 >= dy) {
         err += dy;
         ix += sx;
@@ -306,7 +320,35 @@ void Canvas::rasterLine(Px a, Px b, std::uint32_t c) {
         iy += sy;
       }
     }
-  });
+  }
+  o.count = std::size_t(out - o.pixels.data());
+  return o;
+}
+
+const Canvas::Outline* Canvas::Outlines::find(double a, double b, double c, double d, int width,
+                                              int height) const {
+  for (const Outline& o : kept) {
+    if (o.width == width && o.height == height && o.a == a && o.b == b && o.c == c && o.d == d &&
+        !o.pixels.empty()) {
+      return &o;
+    }
+  }
+  return nullptr;
+}
+
+Canvas::Outline& Canvas::Outlines::take(double a, double b, double c, double d, int width,
+                                        int height, std::size_t most) {
+  Outline& o = kept[next];
+  next = (next + 1) % kept.size();
+  o.a = a;
+  o.b = b;
+  o.c = c;
+  o.d = d;
+  o.width = width;
+  o.height = height;
+  o.pixels.resize(std::max<std::size_t>(most, 1));
+  o.count = 0;
+  return o;
 }
 
 void Canvas::wideLine(Px a, Px b, Color c) {
@@ -436,17 +478,10 @@ void Canvas::rasterCircle(Px c, double r, std::uint32_t color, bool fill, std::u
 // An animation erases a circle where the frame before drew it: the same centre and radius on
 // the same area, so the same pixels, which are kept for the last few circles.
 const Canvas::Outline& Canvas::circleOutline(Px c, double r) {
-  for (const Outline& o : outlines_) {
-    if (o.count > 0 && o.x == c.x && o.y == c.y && o.r == r && o.width == width_ &&
-        o.height == height_) {
-      return o;
-    }
-  }
-  Outline& o = outlines_[nextOutline_];
-  nextOutline_ = (nextOutline_ + 1) % outlines_.size();
+  if (const Outline* o = circles_.find(c.x, c.y, r, 0, width_, height_)) return *o;
   const long w = width_, h = height_;
   // Two pixels for every row and every column at most.
-  o.pixels.resize(std::size_t(2 * (w + h)));
+  Outline& o = circles_.take(c.x, c.y, r, 0, width_, height_, std::size_t(2 * (w + h)));
   std::uint32_t* out = o.pixels.data();
   auto put = [&out, w, h](long x, long y) {
     if (static_cast<unsigned long>(x) < static_cast<unsigned long>(w) &&
@@ -490,11 +525,6 @@ const Canvas::Outline& Canvas::circleOutline(Px c, double r) {
       if (yb > -2 && yb < h + 1) put(x, roundHalfAway(yb));
     }
   }
-  o.x = c.x;
-  o.y = c.y;
-  o.r = r;
-  o.width = width_;
-  o.height = height_;
   o.count = std::size_t(out - o.pixels.data());
   return o;
 }

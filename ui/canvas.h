@@ -213,12 +213,25 @@ class Canvas {
   // order they are drawn: traced once per row and once per column of the area, so that it has
   // no gaps at any slope.
   struct Outline {
-    double x = 0, y = 0, r = 0;
+    // What it is the outline of: centre and radius of a circle (d unused), or the two ends of
+    // a line; all in pixels.
+    double a = 0, b = 0, c = 0, d = 0;
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
     std::size_t count = 0;
   };
+  // The last few outlines of one kind of figure.
+  struct Outlines {
+    std::array<Outline, 8> kept;
+    std::size_t next = 0;
+    // The kept outline of (a, b, c, d) on an area of this size, or nullptr.
+    const Outline* find(double a, double b, double c, double d, int width, int height) const;
+    // The slot a new outline goes to, sized for `most` pixels, its key set.
+    Outline& take(double a, double b, double c, double d, int width, int height, std::size_t most);
+  };
   const Outline& circleOutline(Px c, double r);
+  // The pixels of a line from a to b (Bresenham's, from a), those on the area only.
+  const Outline& lineOutline(Px a, Px b);
   // Sets n pixels, given as row * width + column, as plot() would one by one.
   void plotAll(const std::uint32_t* pixels, std::size_t n, std::uint32_t argb);
   void fillRect(Px a, Px b, std::uint32_t argb);
@@ -262,8 +275,7 @@ class Canvas {
   std::vector<PointTrail*> trails_;
   // Room for the half chords of a circle across every row or column of the area.
   std::vector<double> halfChords_;
-  std::array<Outline, 8> outlines_;
-  std::size_t nextOutline_ = 0;
+  Outlines circles_, lines_;
 };
 
 // One point of a trail: where, in user coordinates, and in which colour.
