@@ -107,7 +107,7 @@ struct Plain {
   int contact = 0;
   double z[13]{}, dz[13]{};
   PlainRk4<12> rk;
-  double QF12 = 0, QF21 = 0, QV1 = 0, QV2 = 0, R12 = 0, F12 = 0, F21 = 0;
+  double QF12 = 0, QV1 = 0, QV2 = 0, R12 = 0, F12 = 0, F21 = 0;
   double FX12 = 0, FY12 = 0, FX21 = 0, FY21 = 0, dR1 = 0, dR2 = 0, f1 = 1, f2 = 1;
   double m1L = 1, m1P = 1, m2L = 1, m2P = 1, kk1 = 1, kk2 = 1, V1 = 0, V2 = 0;
   double X[3]{}, Y[3]{}, VX[3]{}, VY[3]{}, V[3]{};
@@ -138,13 +138,10 @@ struct Plain {
     dz[7] = dz[8] = dz[9] = dz[10] = 0;
     const double DX = X[2] - X[1], DY = Y[2] - Y[1];
     R12 = std::sqrt(DX * DX + DY * DY);
-    QF12 = angle(DX, DY);
-    QF21 = QF12 + Pi;
-    if (QF21 > 2 * Pi) QF21 = QF21 - 2 * Pi;
-    QV1 = angle(VX[1], VY[1]);
-    QV2 = angle(VX[2], VY[2]);
     F12 = F21 = FX12 = FX21 = FY12 = FY21 = 0;
     if (R12 > Rk) return;
+    // The directions only where the equations read them.
+    QF12 = angle(DX, DY);
     if (contact == 0) {
       contact = 1;
       Tc = T;
@@ -173,6 +170,8 @@ struct Plain {
     V[2] = std::sqrt(VX[2] * VX[2] + VY[2] * VY[2]);
     kk1 = std::sqrt(1 - V[1] * V[1] / Vs2);
     kk2 = std::sqrt(1 - V[2] * V[2] / Vs2);
+    QV1 = angle(VX[1], VY[1]);
+    QV2 = angle(VX[2], VY[2]);
     if (o.masses == RelativisticMasses::Transverse) {
       m1L = m1P = m10 * f1 / kk1;
       m2L = m2P = m20 * f2 / kk2;

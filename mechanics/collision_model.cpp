@@ -120,15 +120,20 @@ void CollisionModel::Diffur11() {
   const double DY = Y2 - Y1;
   R12 = std::sqrt(DX * DX + DY * DY);
 
-  QF12 = core::AngleRad(P, DX, DY);
-  QF21 = QF12 + P.Pi;
-  if (QF21 > 2 * P.Pi) QF21 = QF21 - 2 * P.Pi;
-  QV1 = core::AngleRad(P, VX1, VY1);
-  QV2 = core::AngleRad(P, VX2, VY2);
+  // The directions fail where taking them would; they are taken only where needed. Each
+  // vector is kept once it passed, so that what is shown after a failure is what the
+  // evaluations before it found.
+  core::checkAngle(DX, DY);
+  line_ = {DX, DY};
+  core::checkAngle(VX1, VY1);
+  velocity1_ = {VX1, VY1};
+  core::checkAngle(VX2, VY2);
+  velocity2_ = {VX2, VY2};
 
   F12 = F21 = 0;
   FX12 = FX21 = FY12 = FY21 = 0;
   if (R12 > Rk) return;  // apart: both move uniformly
+  takeLineDirection();
 
   if (contact == 0) {
     contact = 1;
@@ -190,6 +195,8 @@ void CollisionModel::Diffur11() {
       break;
   }
 
+  QV1 = core::AngleRad(P, VX1, VY1);
+  QV2 = core::AngleRad(P, VX2, VY2);
   double ax = 0, ay = 0;
   accelerate(QV1, FX21, FY21, m1Long, m1Perp, ax, ay);
   P.DZ(7) = ax;
@@ -229,6 +236,18 @@ void CollisionModel::beforeStepAgain() {
   k2 = kept_.k2;
   contact = kept_.contact;
   Tc = kept_.Tc;
+}
+
+void CollisionModel::takeLineDirection() {
+  QF12 = core::AngleRad(P, line_.x, line_.y);
+  QF21 = QF12 + P.Pi;
+  if (QF21 > 2 * P.Pi) QF21 = QF21 - 2 * P.Pi;
+}
+
+void CollisionModel::takeDirections() {
+  takeLineDirection();
+  QV1 = core::AngleRad(P, velocity1_.x, velocity1_.y);
+  QV2 = core::AngleRad(P, velocity2_.x, velocity2_.y);
 }
 
 void CollisionModel::accelerate(double theta, double fx, double fy, double mLong, double mPerp,

@@ -87,10 +87,15 @@ class CollisionModel {
   Centres centres(int k) const;
 
   // --- What the last evaluation of Diffur11 found --------------------------------------------
-  double Rk = 0;              // distance of the centres at which the balls touch
-  double R12 = 0;             // distance of the centres
-  double QF12 = 0, QF21 = 0;  // direction of the line 1 -> 2 and 2 -> 1, radians
-  double QV1 = 0, QV2 = 0;    // directions of the velocities, radians
+  double Rk = 0;   // distance of the centres at which the balls touch
+  double R12 = 0;  // distance of the centres
+  // The direction of the line 1 -> 2 and 2 -> 1 and the directions of the velocities, radians.
+  // An evaluation takes only those its equations read (the line's while the balls touch, the
+  // velocities' too under relativity); takeDirections() takes them all, as the last evaluation
+  // that reached each of them found it, for showing.
+  double QF12 = 0, QF21 = 0;
+  double QV1 = 0, QV2 = 0;
+  void takeDirections();
   double F12 = 0, F21 = 0;    // contact force
   double FX12 = 0, FY12 = 0;  // on ball 2 (under relativity: its transverse mass times its
                               // acceleration)
@@ -120,6 +125,13 @@ class CollisionModel {
     double Tc;
   };
   Kept kept_{};
+
+  // The vectors whose directions the last evaluation took or could have taken.
+  struct Vec {
+    double x = 0, y = 0;
+  };
+  Vec line_, velocity1_, velocity2_;
+  void takeLineDirection();
 
   // The positions and velocities of Z into the body arrays.
   void unpack();

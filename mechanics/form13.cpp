@@ -206,6 +206,7 @@ void Form13::outputCycle() {
   const double mV = model_.momentum(Check2.checked());
   const double E = model_.energy(Check3.checked());
 
+  model_.takeDirections();
   const CollisionModel& m = model_;
   Text31.setNumber(P.VX(1));
   Text32.setNumber(P.VX(2));

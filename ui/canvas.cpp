@@ -219,6 +219,45 @@ inline void Canvas::plot(int x, int y, std::uint32_t argb) {
   for (PointTrail* t : trails_) t->damaged(long(y) * width_ + x);
 }
 
+// The state put() works with is copied into locals, so that it stays in registers: a pixel
+// written through bits could otherwise be any of the canvas's own numbers, and each would be
+// read again after every pixel.
+template <class Draw>
+void Canvas::plotMany(Draw&& draw) {
+  // (Hence also a pointer, not a count, for the batch: a count could be a pixel.)
+  constexpr int kBatch = 512;
+  std::uint32_t batch[kBatch];
+  std::uint32_t* next = batch;
+  std::uint32_t* const bits = bits_;
+  const long stride = stride_, width = width_;
+  const unsigned long w = unsigned(width_), h = unsigned(height_);
+  const bool tracked = !trails_.empty();
+  auto flush = [&] {
+    for (PointTrail* t : trails_) t->damagedAll(batch, std::size_t(next - batch));
+    next = batch;
+  };
+  auto put = [&](long x, long y, std::uint32_t argb) {
+    if (static_cast<unsigned long>(x) >= w || static_cast<unsigned long>(y) >= h) return;
+    bits[y * stride + x] = argb;
+    if (!tracked) return;
+    *next++ = static_cast<std::uint32_t>(y * width + x);
+    if (next == batch + kBatch) flush();
+  };
+  // A pixel given as row * width + column, known to lie on the area.
+  auto putAt = [&](std::uint32_t index, std::uint32_t argb) {
+    if (stride == width) {
+      bits[index] = argb;
+    } else {
+      bits[long(index / w) * stride + long(index % w)] = argb;
+    }
+    if (!tracked) return;
+    *next++ = index;
+    if (next == batch + kBatch) flush();
+  };
+  draw(put, putAt);
+  if (next != batch) flush();
+}
+
 Color Canvas::pixel(int px, int py) const {
   if (!keepsPixels()) return background_;
   const QRgb v = image_.pixel(px, py);
@@ -253,19 +292,21 @@ void Canvas::rasterLine(Px a, Px b, std::uint32_t c) {
   const int dx = std::abs(ex - ix), dy = -std::abs(ey - iy);
   const int sx = ix < ex ? 1 : -1, sy = iy < ey ? 1 : -1;
   int err = dx + dy;
-  for (;;) {
-    plot(ix, iy, c);
-    if (ix == ex && iy == ey) break;
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      ix += sx;
+  plotMany([&](auto&& put, auto&&) {
+    for (;;) {
+      put(ix, iy, c);
+      if (ix == ex && iy == ey) break;
+      const int e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        ix += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        iy += sy;
+      }
     }
-    if (e2 <= dx) {
-      err += dx;
-      iy += sy;
-    }
-  }
+  });
 }
 
 void Canvas::wideLine(Px a, Px b, Color c) {
@@ -368,30 +409,59 @@ const double* Canvas::halfChords(long first, long last, double centre, double r)
   return half;
 }
 
-// The outline is traced twice, once per column and once per row of the area, so that it has
-// no gaps at any slope; only the rows and columns of the area are visited, whatever the radius.
+// Only the rows and columns of the area are visited, whatever the radius.
 void Canvas::rasterCircle(Px c, double r, std::uint32_t color, bool fill, std::uint32_t fillColor) {
   const int w = width_, h = height_;
   if (r < 0.5) {
     plot(int(roundHalfAway(c.x)), int(roundHalfAway(c.y)), color);
     return;
   }
+  if (fill) {
+    const long y0 = std::max<long>(0, std::lround(std::ceil(c.y - r)));
+    const long y1 = std::min<long>(h - 1, std::lround(std::floor(c.y + r)));
+    const double* rows = halfChords(y0, y1, c.y, r);
+    plotMany([&](auto&& put, auto&&) {
+      for (long y = y0; y <= y1; ++y) {
+        const double dx = rows[y - y0];
+        const long xa = std::max<long>(0, roundHalfAway(c.x - dx));
+        const long xb = std::min<long>(w - 1, roundHalfAway(c.x + dx));
+        for (long x = xa; x <= xb; ++x) put(x, y, fillColor);
+      }
+    });
+  }
+  const Outline& outline = circleOutline(c, r);
+  plotAll(outline.pixels.data(), outline.count, color);
+}
+
+// An animation erases a circle where the frame before drew it: the same centre and radius on
+// the same area, so the same pixels, which are kept for the last few circles.
+const Canvas::Outline& Canvas::circleOutline(Px c, double r) {
+  for (const Outline& o : outlines_) {
+    if (o.count > 0 && o.x == c.x && o.y == c.y && o.r == r && o.width == width_ &&
+        o.height == height_) {
+      return o;
+    }
+  }
+  Outline& o = outlines_[nextOutline_];
+  nextOutline_ = (nextOutline_ + 1) % outlines_.size();
+  const long w = width_, h = height_;
+  // Two pixels for every row and every column at most.
+  o.pixels.resize(std::size_t(2 * (w + h)));
+  std::uint32_t* out = o.pixels.data();
+  auto put = [&out, w, h](long x, long y) {
+    if (static_cast<unsigned long>(x) < static_cast<unsigned long>(w) &&
+        static_cast<unsigned long>(y) < static_cast<unsigned long>(h)) {
+      *out++ = static_cast<std::uint32_t>(y * w + x);
+    }
+  };
   const long y0 = std::max<long>(0, std::lround(std::ceil(c.y - r)));
   const long y1 = std::min<long>(h - 1, std::lround(std::floor(c.y + r)));
   const double* rows = halfChords(y0, y1, c.y, r);
-  if (fill) {
-    for (long y = y0; y <= y1; ++y) {
-      const double dx = rows[y - y0];
-      const long xa = std::max<long>(0, roundHalfAway(c.x - dx));
-      const long xb = std::min<long>(w - 1, roundHalfAway(c.x + dx));
-      for (long x = xa; x <= xb; ++x) plot(int(x), int(y), fillColor);
-    }
-  }
   for (long y = y0; y <= y1; ++y) {
     const double dx = rows[y - y0];
     const double xl = c.x - dx, xr = c.x + dx;
-    if (xl > -2 && xl < w + 1) plot(int(roundHalfAway(xl)), int(y), color);
-    if (xr > -2 && xr < w + 1) plot(int(roundHalfAway(xr)), int(y), color);
+    if (xl > -2 && xl < w + 1) put(roundHalfAway(xl), y);
+    if (xr > -2 && xr < w + 1) put(roundHalfAway(xr), y);
   }
   const long x0 = std::max<long>(0, std::lround(std::ceil(c.x - r)));
   const long x1 = std::min<long>(w - 1, std::lround(std::floor(c.x + r)));
@@ -399,9 +469,30 @@ void Canvas::rasterCircle(Px c, double r, std::uint32_t color, bool fill, std::u
   for (long x = x0; x <= x1; ++x) {
     const double dy = columns[x - x0];
     const double yt = c.y - dy, yb = c.y + dy;
-    if (yt > -2 && yt < h + 1) plot(int(x), int(roundHalfAway(yt)), color);
-    if (yb > -2 && yb < h + 1) plot(int(x), int(roundHalfAway(yb)), color);
+    if (yt > -2 && yt < h + 1) put(x, roundHalfAway(yt));
+    if (yb > -2 && yb < h + 1) put(x, roundHalfAway(yb));
   }
+  o.x = c.x;
+  o.y = c.y;
+  o.r = r;
+  o.width = width_;
+  o.height = height_;
+  o.count = std::size_t(out - o.pixels.data());
+  return o;
+}
+
+void Canvas::plotAll(const std::uint32_t* pixels, std::size_t n, std::uint32_t argb) {
+  std::uint32_t* const bits = bits_;
+  const long stride = stride_, width = width_;
+  if (stride == width) {
+    for (std::size_t i = 0; i < n; ++i) bits[pixels[i]] = argb;
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      const long index = pixels[i];
+      bits[index / width * stride + index % width] = argb;
+    }
+  }
+  for (PointTrail* t : trails_) t->damagedAll(pixels, n);
 }
 
 void Canvas::circle(double x, double y, double r, Color c) {
@@ -653,6 +744,7 @@ void PointTrail::startLayer() {
   width_ = canvas_.widthPx();
   height_ = canvas_.heightPx();
   layer_.assign(std::size_t(width_) * std::size_t(height_), 0);
+  inLayer_.assign((layer_.size() + 63) / 64, 0);
   covered_.clear();
 }
 
@@ -663,6 +755,7 @@ void PointTrail::addToLayer(const TrailPoint& p) {
   const std::size_t index = std::size_t(y) * std::size_t(width_) + std::size_t(x);
   if (layer_[index] == 0) covered_.push_back(std::uint32_t(index));
   layer_[index] = argb(p.color);
+  inLayer_[index / 64] |= std::uint64_t{1} << (index % 64);
 }
 
 void PointTrail::restoreDrawnOver() {
@@ -670,13 +763,17 @@ void PointTrail::restoreDrawnOver() {
   bool restored = false;
   // Restoring is drawing too and adds to the list: only the pixels listed before are visited.
   const std::size_t n = damageCount_;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint32_t index = damage_[i];
-    const std::uint32_t c = layer_[index];
-    if (c == 0) continue;
-    canvas_.plot(int(index % std::uint32_t(width_)), int(index / std::uint32_t(width_)), c);
-    restored = true;
-  }
+  const std::uint32_t* const damage = damage_.get();
+  const std::uint32_t* const layer = layer_.data();
+  const std::uint64_t* const inLayer = inLayer_.data();
+  canvas_.plotMany([&](auto&&, auto&& putAt) {
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint32_t index = damage[i];
+      if ((inLayer[index / 64] >> (index % 64) & 1) == 0) continue;
+      putAt(index, layer[index]);
+      restored = true;
+    }
+  });
   // The sharper copy of a dense screen is drawn with device pixels the image does not know of:
   // what was drawn over a point there is not listed, so every point is put back in it.
   if (canvas_.ratio_ > 1) {

@@ -5,6 +5,10 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -195,12 +199,28 @@ class Canvas {
   void beginWrite();
   // Sets one pixel of the image, if it lies on it, and tells the trails.
   void plot(int x, int y, std::uint32_t argb);
+  // Runs draw(put), where put(x, y, argb) does what plot() does, for figures of many pixels:
+  // the pixels the trails must know of are handed to them in batches, not one by one.
+  template <class Draw>
+  void plotMany(Draw&& draw);
   // Drawing the trails cannot follow pixel by pixel (text, wide pens, clearing).
   void overdrawn();
   void rasterLine(Px a, Px b, std::uint32_t argb);
   void wideLine(Px a, Px b, Color c);
   const double* halfChords(long first, long last, double centre, double r);
   void rasterCircle(Px c, double r, std::uint32_t argb, bool fill, std::uint32_t fillArgb);
+  // The pixels of a circle's outline (row * width + column, those on the area only), in the
+  // order they are drawn: traced once per row and once per column of the area, so that it has
+  // no gaps at any slope.
+  struct Outline {
+    double x = 0, y = 0, r = 0;
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::size_t count = 0;
+  };
+  const Outline& circleOutline(Px c, double r);
+  // Sets n pixels, given as row * width + column, as plot() would one by one.
+  void plotAll(const std::uint32_t* pixels, std::size_t n, std::uint32_t argb);
   void fillRect(Px a, Px b, std::uint32_t argb);
   // Runs `draw` on the sharper copy, if there is one, with the image's pixel coordinates.
   template <class Draw>
@@ -242,6 +262,8 @@ class Canvas {
   std::vector<PointTrail*> trails_;
   // Room for the half chords of a circle across every row or column of the area.
   std::vector<double> halfChords_;
+  std::array<Outline, 8> outlines_;
+  std::size_t nextOutline_ = 0;
 };
 
 // One point of a trail: where, in user coordinates, and in which colour.
@@ -288,12 +310,22 @@ class PointTrail {
       overflow_ = true;
     }
   }
+  // damaged() for each of n pixels, in their order.
+  void damagedAll(const std::uint32_t* index, std::size_t n) {
+    const std::size_t fit = std::min(n, kDamageKept - damageCount_);
+    std::copy(index, index + fit, damage_.get() + damageCount_);
+    damageCount_ += fit;
+    if (fit < n) overflow_ = true;
+  }
 
   Canvas& canvas_;
   // The colour each pixel of the points must have (0: none of them), as the canvas stood, and
   // those pixels, each once.
   std::vector<std::uint32_t> layer_;
   std::vector<std::uint32_t> covered_;
+  // A bit for each pixel of the layer that has a colour: small enough to stay in the cache
+  // while the pixels drawn over are looked up, most of which have none.
+  std::vector<std::uint64_t> inLayer_;
   double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
   int width_ = 0, height_ = 0;
   // Pixels written since the last redraw, unless more were written than it keeps.

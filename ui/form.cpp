@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -205,6 +206,10 @@ TextBox::TextBox(Container& parent, std::string name, const std::string& text, c
   edit_->setMaxLength(std::numeric_limits<int>::max());
   edit_->setCursorPosition(0);
   form_.showTranslated(edit_, TranslatedTexts::Part::ToolTip, tip);
+  // Whatever else changes the text (the user, a script) makes the next number written anew.
+  QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] {
+    if (!showing_) hasNumber_ = false;
+  });
   QObject::connect(edit_, &QLineEdit::returnPressed, edit_, [this] {
     if (Button* b = form_.defaultButton(); b != nullptr && b->isEnabled()) b->click();
   });
@@ -230,6 +235,7 @@ std::string TextBox::text() const {
 }
 
 void TextBox::setText(const std::string& s) {
+  hasNumber_ = false;
   if (form_.app.deferringDisplay()) {
     waiting_ = s;
     hasWaiting_ = true;
@@ -248,8 +254,10 @@ void TextBox::showNow() {
 
 void TextBox::show(const std::string& s) {
   core::FpFlagsKeeper keep;
+  showing_ = true;
   edit_->setText(qs(s));
   edit_->setCursorPosition(0);
+  showing_ = false;
 }
 
 double TextBox::value() const {
@@ -293,7 +301,14 @@ ResultBox::ResultBox(Container& parent, std::string name, const std::string& tex
 }
 
 void TextBox::setNumber(double v) {
-  setText(core::formatGeneral(core::checkedValue(v, name().c_str())));
+  const double shown = core::checkedValue(v, name().c_str());
+  // A box a run writes at every cycle mostly keeps its number, and the same number is the
+  // same text.
+  const auto bits = std::bit_cast<std::uint64_t>(shown);
+  if (hasNumber_ && bits == number_) return;
+  setText(core::formatGeneral(shown));
+  number_ = bits;
+  hasNumber_ = true;
 }
 
 QWidget* TextBox::widget() const {

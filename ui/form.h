@@ -139,6 +139,10 @@ class TextBox : public Control, public DeferredDisplay {
   // The text written during a run that the box does not show yet.
   std::string waiting_;
   bool hasWaiting_ = false;
+  // The number setNumber last wrote (its bits), while the box still has its text.
+  std::uint64_t number_ = 0;
+  bool hasNumber_ = false;
+  bool showing_ = false;
 };
 
 // The widest text a number is written as: fifteen digits, a sign, a decimal comma and an
