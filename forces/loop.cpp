@@ -301,8 +301,10 @@ struct Loop::LeanStages {
       forces::Diffur11Lean<law>(loop.P);
     } else if (law == kNewton && loop.fourthLean_) {
       if constexpr (law == kNewton) {
-        loop.keepFourth();
         forces::Diffur11Lean<kNewton, true>(loop.P);
+        // Kept after the evaluation, not before: the state has just been written in pairs
+        // that the inputs straddle, and reading them at once would wait for those writes.
+        loop.keepFourth();
       }
     } else {
       forces::Diffur11(loop.P, loop.motion_);
