@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/form1.h"
 #include "core/numtext.h"
@@ -255,6 +258,27 @@ TEST_F(RunWindowTest, AfterARunOfAnyWindowItsBoxesReachTheScreenAtOnceAgain) {
     run({"set RunA.Text1 7"});
     form("RunA").Text1.setNumber(8);
     EXPECT_EQ(onScreen(), "8");
+  }
+}
+
+// A box keeps its text when a run writes it the number it shows: but not once anything else
+// has written it since.
+TEST_F(RunWindowTest, ABoxWrittenItsNumberAgainShowsItAfterItsTextChanged) {
+  ui::TextBox& box = form("RunA").Text1;
+  auto* edit = qobject_cast<QLineEdit*>(box.widget());
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"typed", [&] { edit->selectAll(), edit->insert("7"); }},
+      {"written as text", [&] { box.setText("x"); }},
+      {"set by a script", [&] { run({"set RunA.Text1 9"}); }},
+  };
+  for (const auto& [how, change] : changes) {
+    SCOPED_TRACE(how);
+    box.setNumber(2.5);
+    EXPECT_EQ(onScreen(), "2,5");
+    change();
+    EXPECT_NE(onScreen(), "2,5");
+    box.setNumber(2.5);
+    EXPECT_EQ(onScreen(), "2,5");
   }
 }
 
