@@ -199,8 +199,10 @@ class Canvas {
   void beginWrite();
   // Sets one pixel of the image, if it lies on it, and tells the trails.
   void plot(int x, int y, std::uint32_t argb);
-  // Runs draw(put), where put(x, y, argb) does what plot() does, for figures of many pixels:
-  // the pixels the trails must know of are handed to them in batches, not one by one.
+  // Runs draw(put, putAt), where put(x, y, argb) does what plot() does and putAt(index, argb)
+  // the same for a pixel given as row * width + column and known to lie on the area, for
+  // figures of many pixels: the pixels the trails must know of are handed to them in batches,
+  // not one by one.
   template <class Draw>
   void plotMany(Draw&& draw);
   // Drawing the trails cannot follow pixel by pixel (text, wide pens, clearing).
